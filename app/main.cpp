@@ -1,0 +1,130 @@
+// animal-sudoku: the game in a window, or headless for scripts and tests.
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/front_end.hpp"
+#include "app/game_content.hpp"
+#include "platform/headless/runner.hpp"
+
+#ifndef ANIMAL_SUDOKU_VERSION
+#define ANIMAL_SUDOKU_VERSION "0.0.0"
+#endif
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: animal-sudoku [options]
+
+Plays Animal Sudoku in a window. With --headless it runs without a window, reads a script and
+prints the game's state as JSON lines.
+
+Options:
+  --headless          run without a window (needs --script)
+  --script FILE       script to run, or - for standard input
+  --display WxH       display size in pixels (default: the desktop's; 1024x576 headless)
+  --data-dir DIR      folder of the settings files (default: $XDG_DATA_HOME/animal-sudoku)
+  --room NAME         start in this room instead of the first
+  --screenshot FILE   with --script and without --headless: run the script in the window
+                      renderer and write the last frame as PNG
+  --help              show this text
+  --version           show the version
+
+Script lines:
+  step [N]            advance N steps (default 1)
+  press X Y           left press at room point (X, Y) in the next step
+  release X Y         left release at room point (X, Y) in the next step
+  touch I X Y         touch I (0 or 1) held at raw screen point (X, Y) from the next step on
+  lift I              touch I lifted
+  wheel up|down       one wheel step
+  key back            the back key pressed in the next step
+  network on|off      what "network connected" answers
+  dump                print the state after the last step as one JSON line
+)";
+
+bool parseSize(std::string_view text, int& w, int& h)
+{
+    const auto x = text.find('x');
+    if (x == std::string_view::npos)
+        return false;
+    auto a = std::from_chars(text.data(), text.data() + x, w);
+    auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+    return a.ec == std::errc() && a.ptr == text.data() + x && b.ec == std::errc() &&
+           b.ptr == text.data() + text.size() && w > 0 && h > 0 && w <= 16384 && h <= 16384;
+}
+
+int usageError(const std::string& message)
+{
+    std::cerr << "animal-sudoku: " << message << "\nTry 'animal-sudoku --help'.\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    app::Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc)
+                return std::nullopt;
+            return std::string(argv[++i]);
+        };
+        if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (arg == "--version") {
+            std::cout << "animal-sudoku " << ANIMAL_SUDOKU_VERSION << "\n";
+            return 0;
+        }
+        if (arg == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        auto v = value();
+        if (!v)
+            return usageError(std::string(arg) + " needs a value or is unknown");
+        if (arg == "--script")
+            options.script = *v;
+        else if (arg == "--display") {
+            if (!parseSize(*v, options.displayW, options.displayH))
+                return usageError("--display takes WxH, e.g. 1024x576");
+            options.displaySet = true;
+        } else if (arg == "--data-dir")
+            options.dataDir = *v;
+        else if (arg == "--room")
+            options.room = *v;
+        else if (arg == "--screenshot")
+            options.screenshot = *v;
+        else
+            return usageError("unknown option " + std::string(arg));
+    }
+
+    const engine::GameContent game = app::buildGame();
+
+    if (options.headless) {
+        if (options.script.empty())
+            return usageError("--headless needs --script FILE (or -)");
+        headless::RunnerOptions runner;
+        if (options.displaySet) {
+            runner.displayW = options.displayW;
+            runner.displayH = options.displayH;
+        }
+        runner.dataDir = options.dataDir;
+        runner.room = options.room;
+        if (options.script == "-")
+            return headless::runScript(game, runner, std::cin, std::cout, std::cerr);
+        std::ifstream file(options.script);
+        if (!file)
+            return usageError("cannot read script " + options.script);
+        return headless::runScript(game, runner, file, std::cout, std::cerr);
+    }
+    if (!options.screenshot.empty() && options.script.empty())
+        return usageError("--screenshot needs --script FILE");
+    return app::runWindow(game, options);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The part of the room that is shown, and where on the drawing surface it goes.
+struct View {
+    bool enabled = true;
+    bool visible = true;
+    double x = 0;
+    double y = 0;
+    double w = 1024;
+    double h = 576;
+    double portX = 0;
+    double portY = 0;
+    double portW = 1024;
+    double portH = 576;
+};
+
+// Sizes owned by the front end (display, last frame) and those the game asks for (surface, interface, window).
+struct Screen {
+    int displayW = 1024;
+    int displayH = 576;
+    int surfaceW = 1024;
+    int surfaceH = 576;
+    int interfaceW = 1024;
+    int interfaceH = 576;
+    int windowW = 1024;
+    int windowH = 576;
+    std::int64_t lastFrameMicros = 33333;
+};
+
+}  // namespace engine

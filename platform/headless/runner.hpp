@@ -1,0 +1,29 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "engine/runtime.hpp"
+
+namespace headless {
+
+struct RunnerOptions {
+    int displayW = 1024;
+    int displayH = 576;
+    std::filesystem::path dataDir;
+    std::string room;  // empty: the first room
+};
+
+// Runs a script against the game without a window and prints a JSON line for every dump and a last
+// one when the game ends. Returns the process exit code: 0, or 2 for a script or room it cannot use
+// (with "line N: ..." or the reason on err).
+int runScript(const engine::GameContent& game, const RunnerOptions& options, std::istream& script, std::ostream& out,
+              std::ostream& err);
+
+// The state of the runtime as one JSON object, with the given events.
+nlohmann::json dumpState(const engine::Runtime& runtime, nlohmann::json events);
+
+}  // namespace headless
