@@ -110,6 +110,10 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
         return 2;
     }
     const auto& script = std::get<std::vector<ScriptLine>>(parsed);
+    if (game.rooms.size() == 0) {
+        err << "the game has no rooms\n";
+        return 2;
+    }
     if (!options.room.empty() && !game.rooms.indexOf(options.room)) {
         err << "unknown room: " << options.room << "\n";
         return 2;
