@@ -19,10 +19,12 @@ engine::GameContent busyRoom()
     b->makeState = [] { return std::make_unique<Mover>(); };
     b->create = [](engine::Runtime&, engine::Instance& self) { self.animSpeed = 0.2; };
     b->step = [](engine::Runtime& rt, engine::Instance& self) {
-        self.as<Mover>().ticks += 1;
-        if (rt.instanceAt("obj_cell", self.x + 1, self.y + 1) == nullptr)
-            self.frame = 1;
+        if (++self.as<Mover>().ticks == 30) {
+            self.as<Mover>().ticks = 0;
+            rt.setAlarm(self, 0, 5);
+        }
     };
+    b->alarm[0] = [](engine::Runtime&, engine::Instance& self) { self.frame = 1; };
     b->draw = [](engine::Runtime& rt, engine::Instance& self) {
         rt.drawSelf(self);
         rt.drawText(self.x, self.y, "cell");

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/kind.hpp"
+#include "engine/sprite.hpp"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ struct Instance {
     std::array<std::int64_t, kAlarms> alarmDue{kAlarmOff, kAlarmOff, kAlarmOff, kAlarmOff};
     bool alive = true;
     bool wasOutside = false;
+    const SpriteInfo* spriteInfo = nullptr;  // the kind's sprite, looked up once per kind
 
     bool is(std::string_view kindName) const { return kind->name == kindName; }
 

@@ -78,6 +78,7 @@ void Runtime::initialise(Instance& instance, const Kind& kind)
     instance.depth = kind.depth;
     instance.alarmDue.fill(Instance::kAlarmOff);
     instance.wasOutside = false;
+    instance.spriteInfo = kind.sprite.empty() ? nullptr : content_.sprites.find(kind.sprite);
     instance.state = kind.behaviour->makeState ? kind.behaviour->makeState() : nullptr;
     if (kind.behaviour->create)
         kind.behaviour->create(*this, instance);
@@ -108,22 +109,24 @@ void Runtime::deactivate(std::string_view kind)
     forEach(kind, [](Instance& i) { i.active = false; });
 }
 
-bool Runtime::exists(std::string_view kind) const
+bool Runtime::exists(std::string_view kindName) const
 {
-    return std::any_of(instances_.begin(), instances_.end(),
-                       [&](const auto& i) { return live(*i) && i->kind->name == kind; });
+    const Kind* kind = content_.kinds.find(kindName);
+    return std::any_of(instances_.begin(), instances_.end(), [&](const auto& i) { return live(*i) && i->kind == kind; });
 }
 
-int Runtime::count(std::string_view kind) const
+int Runtime::count(std::string_view kindName) const
 {
-    return static_cast<int>(std::count_if(instances_.begin(), instances_.end(),
-                                          [&](const auto& i) { return live(*i) && i->kind->name == kind; }));
+    const Kind* kind = content_.kinds.find(kindName);
+    return static_cast<int>(
+        std::count_if(instances_.begin(), instances_.end(), [&](const auto& i) { return live(*i) && i->kind == kind; }));
 }
 
-Instance* Runtime::instanceAt(std::string_view kind, double x, double y)
+Instance* Runtime::instanceAt(std::string_view kindName, double x, double y)
 {
+    const Kind* kind = content_.kinds.find(kindName);
     for (auto& i : instances_)
-        if (live(*i) && i->kind->name == kind && shapeOf(*i).contains(x, y))
+        if (live(*i) && i->kind == kind && shapeOf(*i).contains(x, y))
             return i.get();
     return nullptr;
 }
@@ -136,10 +139,11 @@ Instance* Runtime::find(InstanceId id)
     return nullptr;
 }
 
-void Runtime::forEach(std::string_view kind, const std::function<void(Instance&)>& fn)
+void Runtime::forEach(std::string_view kindName, const std::function<void(Instance&)>& fn)
 {
+    const Kind* kind = content_.kinds.find(kindName);
     eachLive([&](Instance& i) {
-        if (i.kind->name == kind)
+        if (i.kind == kind)
             fn(i);
     });
 }
@@ -151,7 +155,7 @@ void Runtime::destroyAll(std::string_view kind)
 
 Box Runtime::shapeOf(const Instance& instance) const
 {
-    const SpriteInfo* sprite = instance.kind->sprite.empty() ? nullptr : content_.sprites.find(instance.kind->sprite);
+    const SpriteInfo* sprite = instance.spriteInfo;
     if (!sprite)
         return Box{instance.x, instance.y, instance.x, instance.y};
     const double left = instance.x - sprite->xorigin;
@@ -337,7 +341,7 @@ void Runtime::animate()
         if (i.animSpeed == 0)
             return;
         i.frame += i.animSpeed;
-        if (const SpriteInfo* info = content_.sprites.find(i.kind->sprite); info && info->frames > 0)
+        if (const SpriteInfo* info = i.spriteInfo; info && info->frames > 0)
             i.frame = std::fmod(std::fmod(i.frame, info->frames) + info->frames, info->frames);
     });
 }
