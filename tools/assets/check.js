@@ -1,0 +1,58 @@
+// Checks of the prepared assets: every name the game needs is in the manifest with a file of the right
+// size, and the level texts read on their backgrounds (WCAG contrast). Exit code 1 on a failure.
+const fs = require('fs');
+const path = require('path');
+const { ASSETS, levels, animalList, readJson } = require('./lib/util');
+const { readPng } = require('./lib/png');
+const { worstContrast } = require('./lib/contrast');
+
+const m = readJson(path.join(ASSETS, 'manifest.json'));
+const fail = [];
+const need = (ok, msg) => { if (!ok) fail.push(msg); };
+
+const KIT = { spr_empty: 1, spr_checkbtn: 2, spr_erase: 1, spr_erase_1: 4, spr_paused: 3, spr_sound: 3, spr_play: 4,
+  spr_close: 2, spr_mir: 2, spr_music: 2, spr_next: 2, spr_previous: 2, spr_restart: 2, spr_rgame: 2, spr_credits: 2,
+  spr_msg_big: 1, spr_msg_wide: 1, spr_msg_small: 1, spr_msg_side: 1, spr_btn_ok: 1, spr_btn_yes: 1, spr_btn_no: 1, spr_ppatch: 1,
+  bg_desert: 1, bg_grassland: 1, bg_rainforest: 1, bg_savanna: 1, bg_taiga: 1, bg_temperateforest: 1, bg_tundra: 1, bg_ice: 1, bg_ocean: 1, bg_worldmap: 1 };
+const names = [...animalList().map((a) => [a.sprite, 5]), ...Object.entries(KIT)];
+for (const [n, frames] of names) {
+  const e = m.sprites[n];
+  need(e, `sprite ${n} missing from the manifest`);
+  if (!e) continue;
+  need(e.frames === frames, `${n}: ${e.frames} frames, expected ${frames}`);
+  need(e.source && e.licence, `${n}: source or licence missing`);
+  const f = path.join(ASSETS, e.file);
+  if (!fs.existsSync(f)) { fail.push(`${n}: file ${e.file} missing`); continue; }
+  const b = fs.readFileSync(f);
+  need(b.readUInt32BE(16) === e.width * e.frames && b.readUInt32BE(20) === e.height, `${n}: PNG size is not ${e.frames}x${e.width} by ${e.height}`);
+}
+for (const s of [...animalList().map((a) => a.sound), 'snd_win', 'snd_music']) {
+  const e = m.sounds[s];
+  need(e && fs.existsSync(path.join(ASSETS, e.file)), `sound ${s} missing`);
+}
+need(m.sounds.snd_music && m.sounds.snd_music.music === true, 'snd_music is not marked music');
+for (const f of ['fnt_names', 'fnt_text_mic', 'fnt_text_micut', 'fnt_text_mediu', 'fnt_rules'])
+  need(m.fonts[f] && fs.existsSync(path.join(ASSETS, m.fonts[f].file)) && m.fonts[f].size > 0, `font ${f} missing`);
+
+// contrast of the level texts
+const L = levels();
+const cache = {};
+const img = (bg) => (cache[bg] = cache[bg] || readPng(path.join(ASSETS, m.sprites[bg].file)));
+const report = [];
+let low = 0;
+for (const lv of L.levels) {
+  if (!m.sprites[lv.background]) { fail.push(`${lv.room}: background ${lv.background} missing`); continue; }
+  const im = img(lv.background);
+  const cn = worstContrast(im, L.regions.names, lv.names_colour);
+  const ct = worstContrast(im, L.regions.timer, lv.timer_colour);
+  const cd = worstContrast(im, L.regions.done, L.done_colour);
+  need(cn >= 4.5, `${lv.room}: names ${lv.names_colour} on ${lv.background} only ${cn.toFixed(2)}:1`);
+  need(ct >= 4.5, `${lv.room}: timer ${lv.timer_colour} on ${lv.background} only ${ct.toFixed(2)}:1`);
+  need(cd >= 3, `${lv.room}: "done in:" red on ${lv.background} only ${cd.toFixed(2)}:1`);
+  if (cd < 4.5) low++;
+  report.push(`${lv.room.padEnd(40)} ${lv.background.padEnd(20)} names ${cn.toFixed(1).padStart(5)}  timer ${ct.toFixed(1).padStart(5)}  done ${cd.toFixed(1).padStart(4)}`);
+}
+if (process.argv.includes('-v')) console.log(report.join('\n'));
+console.log(`contrast: ${L.levels.length} rooms checked; "done in:" below 4.5:1 (but at least 3:1) in ${low}`);
+if (fail.length) { console.error('FAILED:\n  ' + fail.join('\n  ')); process.exit(1); }
+console.log(`check ok: ${names.length} sprites, ${animalList().length + 2} sounds, 5 fonts`);

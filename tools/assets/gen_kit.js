@@ -1,0 +1,128 @@
+// Kit sprites: buttons, empty cell, erase indicator, play button, dialog panels, dialog buttons,
+// and the icon of the fruit and vegetable game. Glyphs: Fluent UI System Icons; fruit: Fluent Emoji Flat.
+const path = require('path');
+const { ASSETS, renderSvg, svgDoc } = require('./lib/util');
+const { ui, emoji } = require('./lib/fluent');
+const { STAR } = require('./lib/tiles');
+
+const out = (name) => path.join(ASSETS, 'sprites', name + '.png');
+const made = [];
+function save(name, w, h, frames, inner, defs = '') {
+  renderSvg(svgDoc(w * frames, h, inner, defs), out(name));
+  made.push(name);
+}
+
+// darker / lighter variants of a hex colour
+function shade(hex, f) {
+  const n = parseInt(hex.slice(1), 16);
+  const ch = [(n >> 16) & 255, (n >> 8) & 255, n & 255].map((c) => Math.round(f < 0 ? c * (1 + f) : c + (255 - c) * f));
+  return '#' + ch.map((c) => c.toString(16).padStart(2, '0')).join('');
+}
+
+// A glyph of the UI set, white, centred in a box of size s at (cx, cy).
+function glyph(name, cx, cy, s, color = '#ffffff') {
+  const g = ui(name);
+  const k = s / g.width;
+  return `<g transform="translate(${cx - s / 2} ${cy - s / 2}) scale(${k})" fill="${color}" color="${color}">${g.body}</g>`;
+}
+
+// A 64x64 push button at x: rounded square, darker base, glyph. pressed: sunk 3px and darker.
+function button(x, color, glyphName, pressed = false, opts = {}) {
+  const dy = pressed ? 3 : 0;
+  const face = pressed ? shade(color, -0.18) : color;
+  let s = `<rect x="${x + 3}" y="6" width="58" height="56" rx="14" fill="${shade(color, -0.4)}"/>`;
+  s += `<rect x="${x + 3}" y="${3 + dy}" width="58" height="55" rx="14" fill="${face}"/>`;
+  s += `<rect x="${x + 8}" y="${6 + dy}" width="48" height="14" rx="7" fill="#ffffff" fill-opacity="${pressed ? 0.12 : 0.22}"/>`;
+  if (opts.ring) s += `<rect x="${x + 1.5}" y="${1.5 + dy}" width="61" height="58" rx="15" fill="none" stroke="${opts.ring}" stroke-width="3"/>`;
+  s += glyph(glyphName, x + 32, 31 + dy, opts.size || 36, opts.glyphColor);
+  if (opts.extra) s += `<g transform="translate(${x} ${dy})">${opts.extra}</g>`;
+  return s;
+}
+
+const push = {
+  spr_close: ['#e5484d', 'dismiss-24-filled'],
+  spr_mir: ['#2aa7c9', 'weather-snowflake-24-filled'],
+  spr_music: ['#8e4ec6', 'music-note-2-24-filled'],
+  spr_next: ['#2f7fe0', 'arrow-right-24-filled'],
+  spr_previous: ['#2f7fe0', 'arrow-left-24-filled'],
+  spr_restart: ['#f08c1a', 'arrow-counterclockwise-24-filled'],
+  spr_rgame: ['#30a46c', 'home-24-filled'],
+  spr_credits: ['#12a594', 'info-24-filled'],
+};
+for (const [name, [c, g]] of Object.entries(push)) save(name, 64, 64, 2, button(0, c, g) + button(64, c, g, true));
+
+save('spr_checkbtn', 64, 64, 2, button(0, '#30a46c', 'checkmark-24-filled', false, { size: 40 }) + button(64, '#30a46c', 'checkmark-24-filled', true, { size: 40 }));
+save('spr_erase', 64, 64, 1, button(0, '#e0569b', 'eraser-24-filled'));
+save('spr_paused', 64, 64, 3,
+  button(0, '#2f7fe0', 'pause-24-filled') + button(64, '#2f7fe0', 'pause-24-filled', true) +
+  button(128, '#ffb224', 'play-24-filled', false, { ring: '#ff6a00', size: 40 }));
+save('spr_sound', 64, 64, 3,
+  button(0, '#2f7fe0', 'speaker-2-24-filled') + button(64, '#2f7fe0', 'speaker-2-24-filled', true) +
+  button(128, '#8b8d98', 'speaker-mute-24-filled'));
+
+// Erase indicator: a pulsing ring around the erase button, clear in the middle.
+{
+  let s = '';
+  [0, 1, 2, 3].forEach((f) => {
+    const w = [3, 4.5, 6, 4.5][f], op = [0.95, 0.8, 0.65, 0.8][f], inset = [4, 3, 2, 3][f];
+    s += `<rect x="${f * 64 + inset}" y="${inset}" width="${64 - 2 * inset}" height="${64 - 2 * inset}" rx="15" fill="none" stroke="#ffe14d" stroke-opacity="${op}" stroke-width="${w}"/>`;
+    s += `<rect x="${f * 64 + inset}" y="${inset}" width="${64 - 2 * inset}" height="${64 - 2 * inset}" rx="15" fill="none" stroke="#ff6a00" stroke-width="1.5" stroke-dasharray="6 5" stroke-dashoffset="${f * 5.5}"/>`;
+  });
+  save('spr_erase_1', 64, 64, 4, s);
+}
+
+// Empty cell: a soft, clearly empty tile with a dashed edge.
+save('spr_empty', 64, 64, 1,
+  '<rect x="1.5" y="1.5" width="61" height="61" rx="10" fill="#fffdf6" stroke="#b9a27a" stroke-width="2"/>' +
+  '<rect x="6" y="6" width="52" height="52" rx="7" fill="none" stroke="#d9c9a6" stroke-width="2" stroke-dasharray="5 4"/>');
+
+// Play button 160x160, four frames of a gentle pulse.
+{
+  let s = '';
+  [1, 1.04, 1.08, 1.04].forEach((k, f) => {
+    const cx = f * 160 + 80;
+    s += `<g transform="translate(${cx} 80) scale(${k}) translate(-80 -80)">` +
+      `<circle cx="80" cy="84" r="68" fill="#1b7a48"/><circle cx="80" cy="78" r="68" fill="#30a46c"/>` +
+      `<circle cx="80" cy="78" r="60" fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="5"/>` +
+      `<path d="M62 46Q62 38 69 42L116 71Q123 76 116 81L69 110Q62 114 62 106Z" fill="#ffffff"/></g>`;
+  });
+  save('spr_play', 160, 160, 4, s);
+}
+
+// Dialog panels: a deep friendly blue for white text, light rim, a few stars at the corners.
+function panel(w, h) {
+  const r = Math.min(32, h / 5);
+  return `<rect x="4" y="8" width="${w - 8}" height="${h - 10}" rx="${r}" fill="#1d2a6b"/>` +
+    `<rect x="4" y="4" width="${w - 8}" height="${h - 10}" rx="${r}" fill="#2f44a8" stroke="#9fb3ff" stroke-width="4"/>` +
+    `<rect x="14" y="14" width="${w - 28}" height="${h - 30}" rx="${r - 8}" fill="none" stroke="#ffffff" stroke-opacity="0.18" stroke-width="2"/>` +
+    `<g transform="translate(16 14) scale(0.9)"><path d="${STAR}" fill="#ffd21f"/></g>` +
+    `<g transform="translate(${w - 38} ${h - 40}) scale(0.9)"><path d="${STAR}" fill="#ffd21f"/></g>`;
+}
+save('spr_msg_big', 680, 420, 1, panel(680, 420));
+save('spr_msg_wide', 680, 200, 1, panel(680, 200));
+save('spr_msg_small', 400, 200, 1, panel(400, 200));
+save('spr_msg_side', 320, 220, 1, panel(320, 220));
+
+// Dialog buttons 120x48: saturated pill, white label drawn by the game on top.
+function pill(c) {
+  return `<rect x="2" y="5" width="116" height="41" rx="20" fill="${shade(c, -0.4)}"/>` +
+    `<rect x="2" y="2" width="116" height="41" rx="20" fill="${c}" stroke="#ffffff" stroke-width="2.5"/>` +
+    `<rect x="12" y="6" width="96" height="10" rx="5" fill="#ffffff" fill-opacity="0.2"/>`;
+}
+save('spr_btn_ok', 120, 48, 1, pill('#1f9e3a'));
+save('spr_btn_yes', 120, 48, 1, pill('#1f9e3a'));
+save('spr_btn_no', 120, 48, 1, pill('#d6333a'));
+
+// Icon of "Plumbury Patch": a basket of fruit and vegetables on a sunny tile.
+{
+  const e = (n, x, y, s, rot = 0) => `<g transform="translate(${x} ${y}) rotate(${rot} ${s / 2} ${s / 2}) scale(${s / 32})">${emoji(n)}</g>`;
+  const s = `<rect x="3" y="3" width="144" height="144" rx="32" fill="#7ccf5a"/><rect x="3" y="3" width="144" height="80" rx="32" fill="#a6e27a"/>` +
+    `<circle cx="118" cy="32" r="16" fill="#ffd21f"/>` +
+    e('carrot', 20, 14, 52, -20) + e('banana', 76, 12, 50, 10) + e('grapes', 48, 6, 48) +
+    e('broccoli', 14, 40, 44) + e('red-apple', 88, 40, 44) + e('tomato', 56, 34, 40) +
+    e('basket', 19, 48, 112);
+  save('spr_ppatch', 150, 150, 1, s);
+}
+
+console.log(`kit: ${made.length} sprites`);
+module.exports = { made };

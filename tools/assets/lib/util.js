@@ -1,0 +1,43 @@
+// Small helpers shared by the build scripts.
+const fs = require('fs');
+const path = require('path');
+const { execFileSync } = require('child_process');
+
+const ROOT = path.resolve(__dirname, '..');            // tools/assets
+const ASSETS = path.resolve(ROOT, '..', '..', 'assets'); // assets/
+const BUILD = path.join(ROOT, 'build');                 // scratch files, not kept
+
+function mkdirp(d) { fs.mkdirSync(d, { recursive: true }); }
+
+// Render an SVG string to a PNG file with rsvg-convert.
+function renderSvg(svg, pngFile, keepSvgAs) {
+  mkdirp(BUILD);
+  mkdirp(path.dirname(pngFile));
+  const svgFile = keepSvgAs || path.join(BUILD, path.basename(pngFile, '.png') + '.svg');
+  fs.writeFileSync(svgFile, svg);
+  execFileSync('rsvg-convert', ['--format=png', '-o', pngFile, svgFile]);
+  return pngFile;
+}
+
+function svgDoc(w, h, inner, defs = '') {
+  return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${w}" height="${h}" viewBox="0 0 ${w} ${h}">` +
+    (defs ? `<defs>${defs}</defs>` : '') + inner + '</svg>';
+}
+
+const esc = (s) => String(s).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+function readJson(f) { return JSON.parse(fs.readFileSync(f, 'utf8')); }
+
+function levels() { return readJson(path.join(ROOT, 'level_colours.json')); }
+
+// Every distinct animal (by sound name) of the levels, with its drawn name, in level order.
+function animalList() {
+  const seen = new Map();
+  for (const lv of levels().levels) for (const a of lv.animals) {
+    if (!seen.has(a.sound)) seen.set(a.sound, { sound: a.sound, sprite: a.sprite, name: a.name, key: a.sound.slice(4), rooms: [] });
+    seen.get(a.sound).rooms.push(lv.room);
+  }
+  return [...seen.values()];
+}
+
+module.exports = { ROOT, ASSETS, BUILD, mkdirp, renderSvg, svgDoc, esc, readJson, levels, animalList };
