@@ -1,0 +1,67 @@
+// One hour of play in the Asian desert, as the headless runner plays it: 108,000 steps.
+#include <benchmark/benchmark.h>
+
+#include "levels/levels.hpp"
+#include "levelkit/levelkit.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+engine::GameContent desertGame()
+{
+    engine::GameContent game;
+    levels::registerLevelKinds(game);
+    // Stand-in for the frame's win dialog, which this run never reaches.
+    game.kinds.add({"obj_message2", "", std::make_shared<engine::Behaviour>(), {}, 0});
+    levels::addLevelRooms(game, {});
+    return game;
+}
+
+std::string timeLine(const engine::Runtime& rt)
+{
+    for (const auto& c : rt.displayList())
+        if (const auto* t = std::get_if<engine::TextCommand>(&c); t && t->text.starts_with("time: "))
+            return t->text;
+    return {};
+}
+
+// Half the cells filled and one animal chosen, so the check and selection paths have work too.
+void halfFilled(testsupport::Harness& h)
+{
+    const levelkit::LevelDefinition level = levelkit::asianDesert();
+    int placed = 0;
+    for (int row = 0; row < 4 && placed < 6; ++row)
+        for (int col = 0; col < 4 && placed < 6; ++col)
+            if (level.grid[row][col].toFill) {
+                h.press(levelkit::kPaletteX + 1, levelkit::paletteY(level.grid[row][col].slot) + 1);
+                h.step();
+                h.press(levelkit::cellPoint(col) + 1, levelkit::cellPoint(row) + 1);
+                h.step();
+                ++placed;
+            }
+    h.press(levelkit::kPaletteX + 1, levelkit::paletteY(1) + 1);
+    h.step();
+}
+
+void BM_AsianDesertOneHour(benchmark::State& state)
+{
+    const engine::GameContent game = desertGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        testsupport::Harness h(game, "rm_2x2_12_AsianDesert");
+        halfFilled(h);
+        const long done = static_cast<long>(h.rt().stepCount());
+        state.ResumeTiming();
+        h.step(108000 - done);
+        state.PauseTiming();
+        if (timeLine(h.rt()) != "time: 1:0:0")
+            state.SkipWithError("the timer does not show one hour");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 108000);
+}
+BENCHMARK(BM_AsianDesertOneHour)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

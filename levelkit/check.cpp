@@ -1,0 +1,50 @@
+// Checking: the level's check button and the four check markers.
+#include "engine/runtime.hpp"
+#include "levelkit/bound_level.hpp"
+#include "levelkit/roles.hpp"
+#include "levelkit/shared_names.hpp"
+
+namespace levelkit {
+
+namespace {
+
+void restFrame(engine::Runtime&, engine::Instance& self)
+{
+    self.frame = 0;
+    self.animSpeed = 0;
+}
+
+// A request per slot that has an animal placed; the animals answer it in this step's per-step phase.
+void checkRelease(engine::Runtime& rt, engine::Instance& self)
+{
+    if (rt.globals().paused != 0)
+        return;
+    const BoundLevel& level = *self.kind->dataAs<LevelRole>().level;
+    for (int n = 1; n <= 4; ++n)
+        if (rt.exists(level.slot(n).placedAnimal))
+            rt.create(kCheckMarkers[static_cast<std::size_t>(n - 1)], self.x, self.y);
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::Behaviour> checkButtonBehaviour()
+{
+    auto b = std::make_shared<engine::Behaviour>();
+    b->create = restFrame;
+    b->anyRelease = restFrame;
+    b->leftRelease = checkRelease;
+    b->leftPress = [](engine::Runtime&, engine::Instance& self) {
+        self.frame = 1;
+        self.animSpeed = 0;
+    };
+    return b;
+}
+
+std::shared_ptr<const engine::Behaviour> checkMarkerBehaviour()
+{
+    auto b = std::make_shared<engine::Behaviour>();
+    b->create = restFrame;
+    return b;
+}
+
+}  // namespace levelkit

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/services.hpp"
+
+namespace levelkit {
+
+// A level's last completion time and whether it was ever solved, as its settings file keeps them.
+struct LevelRecord {
+    double timerh = 0;
+    double timerm = 0;
+    double timers = 0;
+    double done = 0;
+};
+
+inline constexpr std::string_view kRecordSection = "var_td";
+
+// Reads "timerh", "timerm", "timers", "done" in this order; absent reads as 0.
+LevelRecord readLevelRecord(engine::SettingsStore& store, std::string_view file);
+// Writes "timers", "timerm", "timerh", "done" in this order.
+void writeLevelRecord(engine::SettingsStore& store, std::string_view file, const LevelRecord& record);
+
+// The count of wins, in the file the frame reads it from at start-up.
+void writeSuccess(engine::SettingsStore& store, double success);
+
+}  // namespace levelkit

@@ -1,0 +1,32 @@
+#include "levelkit/level_room.hpp"
+
+#include "levelkit/shared_names.hpp"
+
+namespace levelkit {
+
+engine::RoomDef levelRoom(const LevelDefinition& level, const std::vector<engine::Placement>& sharedButtons)
+{
+    engine::RoomDef room{level.room, 1024, 576, level.background, {}};
+    auto& at = room.instances;
+    at.push_back({level.controller, kControllerAt.x, kControllerAt.y});
+    at.push_back({level.checkButton, kCheckButtonAt.x, kCheckButtonAt.y});
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const bool toFill = level.grid[row][col].toFill;
+            at.push_back({toFill ? level.emptyCell : std::string(kGivenCell), cellPoint(col), cellPoint(row)});
+        }
+    for (int n = 1; n <= 4; ++n)
+        at.push_back({level.slot(n).paletteTile, kPaletteX, paletteY(n)});
+    at.push_back({std::string(kEraseButton), kEraseButtonAt.x, kEraseButtonAt.y});
+    at.insert(at.end(), sharedButtons.begin(), sharedButtons.end());
+    return room;
+}
+
+void addLevelRooms(engine::GameContent& game, const std::vector<LevelDefinition>& levels,
+                   const std::vector<engine::Placement>& sharedButtons)
+{
+    for (const LevelDefinition& level : levels)
+        game.rooms.add(levelRoom(level, sharedButtons));
+}
+
+}  // namespace levelkit

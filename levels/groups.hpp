@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "levelkit/level_definition.hpp"
+
+namespace levels {
+
+// The level groups, one file each; a new level is one more block in its group's list.
+std::vector<levelkit::LevelDefinition> asiaEurope();
+std::vector<levelkit::LevelDefinition> africa();
+std::vector<levelkit::LevelDefinition> americas();
+std::vector<levelkit::LevelDefinition> australiaOceans();
+
+}  // namespace levels

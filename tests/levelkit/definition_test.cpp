@@ -1,0 +1,169 @@
+// Level data, the registry of levels and the room a level is built into.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "levels/levels.hpp"
+#include "tests/levelkit/fixture.hpp"
+
+namespace {
+
+using namespace levelkit;
+using lktest::kDesert;
+
+TEST(LevelData, EveryLevelIsSoundAndOwnsItsRoomAndNames)
+{
+    std::set<std::string> rooms, kinds;
+    for (const LevelDefinition& level : levels::allLevels()) {
+        EXPECT_EQ(problemsOf(level), std::vector<std::string>{}) << level.name;
+        EXPECT_TRUE(rooms.insert(level.room).second) << level.room;
+        for (const std::string& k : {level.checkButton, level.controller, level.emptyCell})
+            EXPECT_TRUE(kinds.insert(k).second) << k;
+        for (const SlotRow& s : level.slots)
+            for (const std::string& k : {s.paletteTile, s.selectionMarker, s.placedAnimal})
+                EXPECT_TRUE(kinds.insert(k).second) << k;
+    }
+    EXPECT_EQ(levels::allLevels().front().room, kDesert);
+    EXPECT_EQ(problemsOf(lktest::deviantLevel()), std::vector<std::string>{});
+}
+
+TEST(LevelData, FaultsOfANewBlockAreNamed)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(LevelDefinition&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"two gecko in a row", [](LevelDefinition& l) { l.grid[0][1] = fill(3); }, "grid row 0"},
+        {"count disagrees", [](LevelDefinition& l) { l.cellsToFill = 10; }, "the grid has 12 cells to fill"},
+        {"room lacks count", [](LevelDefinition& l) { l.room = "rm_2x2_10_AsianDesert"; }, "room's name"},
+        {"tile digit", [](LevelDefinition& l) { l.slots[1].paletteTile = "obj_bactriancamel_1"; }, "slot 2's kinds"},
+        {"picture", [](LevelDefinition& l) { l.slots[0].sprite = "spr_babon"; }, "slot 1's picture"},
+        {"shared name", [](LevelDefinition& l) { l.slots[3].placedAnimal = "obj_gecko_333"; }, "slot 4's kinds"},
+        {"names order", [](LevelDefinition& l) { l.deviations = {NamesInOrder{{1, 1, 2, 3}}}; }, "permutation"},
+        {"frame 3 on a wrong cell", [](LevelDefinition& l) { l.deviations = {Frame3OnRightCells{3, {{256, 192}}}}; },
+         "frame 3 cell"},
+        {"tile slot", [](LevelDefinition& l) { l.deviations = {TileWithoutPauseTest{5}}; }, "names no slot"},
+    };
+    for (const Case& c : cases) {
+        LevelDefinition level = asianDesert();
+        c.spoil(level);
+        const auto problems = problemsOf(level);
+        bool named = false;
+        for (const std::string& p : problems)
+            named = named || p.find(c.problem) != std::string::npos;
+        EXPECT_TRUE(named) << c.what;
+    }
+}
+
+TEST(LevelRegistry, FindsTheLevelOfARoomByItsRoomField)
+{
+    const engine::GameContent& game = lktest::levelGame();
+    const LevelDefinition* desert = levelOfRoom(game, kDesert);
+    ASSERT_NE(desert, nullptr);
+    EXPECT_EQ(desert->controller, "obj_ctrlAsD");
+    ASSERT_NE(levelOfRoom(game, lktest::kDeviant), nullptr);
+    EXPECT_EQ(levelOfRoom(game, lktest::kDeviant)->controller, "obj_ctrlTestDev");
+    EXPECT_EQ(levelOfRoom(game, lktest::kPlain), nullptr);
+    EXPECT_EQ(levelOfRoom(game, "rm_1_Title"), nullptr);
+}
+
+TEST(LevelRegistry, NamesComeFromTheDataAndTakenNamesAreRefused)
+{
+    const engine::GameContent& game = lktest::levelGame();
+    for (const char* name : {"obj_checkAsD", "obj_ctrlAsD", "obj_emptyAsD", "obj_baboon_1", "obj_bactriancamel_22",
+                             "obj_dragonfly_444", "obk_meerkat_3", "obj_meerkat_33", "obj_check_1", "obj_check_4",
+                             "obj_erase", "obj_erase_1", "obj_given"})
+        EXPECT_NE(game.kinds.find(name), nullptr) << name;
+    EXPECT_EQ(game.kinds.find("obj_meerkat_3"), nullptr);
+    const engine::SpriteInfo* gecko = game.sprites.find("spr_gecko");
+    ASSERT_NE(gecko, nullptr);
+    EXPECT_EQ(gecko->frames, 5);
+    EXPECT_EQ(game.sprites.find("spr_erase_1")->frames, 4);
+
+    engine::GameContent again;
+    registerLevelKinds(again, {asianDesert()});
+    EXPECT_THROW(registerLevel(again, asianDesert()), std::invalid_argument);
+}
+
+TEST(LevelRoom, HoldsTheKitOnItsLayoutThenTheSharedButtons)
+{
+    const engine::RoomDef room = levelRoom(asianDesert(), {{"obj_paused", 104, 352}});
+    EXPECT_EQ(room.name, kDesert);
+    EXPECT_EQ(room.width, 1024);
+    EXPECT_EQ(room.height, 576);
+    EXPECT_EQ(room.background, "bg_desert");
+    auto at = [&](const std::string& kind) {
+        std::vector<std::pair<double, double>> out;
+        for (const auto& p : room.instances)
+            if (p.kind == kind)
+                out.emplace_back(p.x, p.y);
+        return out;
+    };
+    using P = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(at("obj_ctrlAsD").size(), 1u);
+    EXPECT_EQ(at("obj_checkAsD"), (P{{104, 192}}));
+    EXPECT_EQ(at("obj_erase"), (P{{104, 272}}));
+    EXPECT_EQ(at("obj_given"), (P{{192, 256}, {320, 256}, {256, 320}, {384, 320}}));
+    EXPECT_EQ(at("obj_emptyAsD").size(), 12u);
+    EXPECT_EQ(at("obj_baboon_1"), (P{{512, 192}}));
+    EXPECT_EQ(at("obj_dragonfly_4"), (P{{512, 384}}));
+    EXPECT_EQ(room.instances.back().kind, "obj_paused");
+}
+
+TEST(LevelRoom, GivenCellsShowTheirSlotsAnimalAndTakeNoPress)
+{
+    testsupport::Harness h(lktest::levelGame(), kDesert);
+    lktest::Player p(h, asianDesert());
+    h.step();
+    int shown = 0;
+    for (const auto& c : h.rt().displayList())
+        if (const auto* s = std::get_if<engine::SpriteCommand>(&c); s && s->frame == kFrameGiven) {
+            ++shown;
+            if (s->x == 192 && s->y == 256) {
+                EXPECT_EQ(s->sprite, "spr_bactriancamel");
+            }
+            if (s->x == 384 && s->y == 320) {
+                EXPECT_EQ(s->sprite, "spr_baboon");
+            }
+        }
+    EXPECT_EQ(shown, 4);
+
+    // A press on a given cell neither uses up a choice nor changes the cell, erase mode or not.
+    p.chooseTile(1);
+    p.pressCell(0, 1);
+    EXPECT_EQ(h.count("obj_baboon_11"), 1);
+    p.pressErase();
+    p.pressCell(0, 1);
+    EXPECT_EQ(h.count("obj_baboon_11"), 1);
+    EXPECT_EQ(h.count("obj_given"), 4);
+    EXPECT_EQ(h.count("obj_baboon_111"), 0);
+    EXPECT_EQ(h.count("obj_emptyAsD"), 12);
+}
+
+TEST(LevelRoom, MarkersDrawOverTilesAndTheIndicatorOverTheEraseButton)
+{
+    testsupport::Harness h(lktest::levelGame(), kDesert);
+    lktest::Player p(h, asianDesert());
+    p.chooseTile(2);
+    p.pressErase();
+    int tile = -1, marker = -1, button = -1, indicator = -1, i = 0;
+    for (const auto& c : h.rt().displayList()) {
+        if (const auto* s = std::get_if<engine::SpriteCommand>(&c)) {
+            if (s->sprite == "spr_bactriancamel" && s->x == 512)
+                (s->frame == kFrameSelected ? marker : tile) = i;
+            if (s->sprite == "spr_erase")
+                button = i;
+            if (s->sprite == "spr_erase_1")
+                indicator = i;
+        }
+        ++i;
+    }
+    ASSERT_GE(tile, 0);
+    EXPECT_GT(marker, tile);
+    ASSERT_GE(button, 0);
+    EXPECT_GT(indicator, button);
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "tests/levelkit/fixture.hpp"
+
+#include "levels/levels.hpp"
+
+namespace lktest {
+
+using namespace levelkit;
+
+LevelDefinition deviantLevel()
+{
+    LevelDefinition l = asianDesert();
+    l.name = "Test deviant";
+    l.room = std::string(kDeviant);
+    l.checkButton = "obj_checkTD";
+    l.controller = "obj_ctrlTestDev";
+    l.emptyCell = "obj_emptyTD";
+    l.settingsFile = "testdeviant";
+    l.namesColour = kDarkBlue;
+    l.timerColour = kDarkBlue;
+    // Kinds named after other animals than their sounds, as some levels do.
+    l.slots = {{
+        {"scorpion", "snd_scorpion", "obj_crocodile_1", "obj_crocodile_11", "obj_crocodile_111", "spr_scorpion"},
+        {"leopard", "snd_leopard", "obj_leopardTD_2", "obj_leopardTD_22", "obj_leopardTD_222", "spr_leopard"},
+        {"meerkat", "snd_meerkat", "obk_meerkat_3", "obj_meerkat_33", "obj_meerkat_333", "spr_meerkat"},
+        {"hoopoe", "snd_hoopoe", "obj_woodpecker_4", "obj_woodpecker_44", "obj_woodpecker_444", "spr_hoopoe"},
+    }};
+    l.deviations = {
+        TileWithoutPauseTest{1},
+        TilePauseAroundSoundOnly{2},
+        Frame3OnRightCells{3, {{192, 192}}},
+        NamesInOrder{{4, 3, 2, 1}},
+        TicksArmedAtCreation{},
+    };
+    return l;
+}
+
+// Stand-in for the frame's win dialog until the real one is linked: it does what the level relies on,
+// moving itself to (352, 256) and playing the win sound.
+void addStandInWinDialog(engine::GameContent& game)
+{
+    auto b = std::make_shared<engine::Behaviour>();
+    b->create = [](engine::Runtime& rt, engine::Instance& self) {
+        self.x = 352;
+        self.y = 256;
+        rt.audio().play("snd_win", 1, false);
+    };
+    game.kinds.add({"obj_message2", "", b, {}, -100});
+}
+
+namespace {
+
+engine::GameContent build()
+{
+    engine::GameContent game;
+    levels::registerLevelKinds(game);
+    registerLevel(game, deviantLevel());
+    addStandInWinDialog(game);
+    levels::addLevelRooms(game, {});
+    game.rooms.add(levelRoom(deviantLevel(), {}));
+    game.rooms.add({std::string(kPlain), 1024, 576, "", {}});
+    return game;
+}
+
+}  // namespace
+
+const engine::GameContent& levelGame()
+{
+    static const engine::GameContent game = build();
+    return game;
+}
+
+void Player::chooseTile(int slot)
+{
+    h_.press(kPaletteX + 32, paletteY(slot) + 32);
+    h_.step();
+}
+
+void Player::pressCell(int col, int row)
+{
+    h_.press(cellPoint(col) + 32, cellPoint(row) + 32);
+    h_.step();
+}
+
+void Player::check()
+{
+    h_.tap(kCheckButtonAt.x + 32, kCheckButtonAt.y + 32);
+}
+
+void Player::pressErase()
+{
+    h_.press(kEraseButtonAt.x + 32, kEraseButtonAt.y + 32);
+    h_.step();
+}
+
+void Player::fillAll(int wrongSlot, int wrongCol, int wrongRow)
+{
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            if (level_.grid[row][col].toFill)
+                place(col == wrongCol && row == wrongRow ? wrongSlot : level_.grid[row][col].slot, col, row);
+}
+
+engine::Instance* Player::cell(int col, int row)
+{
+    const double x = cellPoint(col) + 1, y = cellPoint(row) + 1;
+    if (auto* i = h_.at(level_.emptyCell, x, y))
+        return i;
+    for (const SlotRow& s : level_.slots)
+        if (auto* i = h_.at(s.placedAnimal, x, y))
+            return i;
+    return nullptr;
+}
+
+std::string Player::kindAt(int col, int row)
+{
+    engine::Instance* i = cell(col, row);
+    return i ? i->kind->name : "";
+}
+
+std::vector<engine::TextCommand> texts(const engine::Runtime& rt)
+{
+    std::vector<engine::TextCommand> out;
+    for (const auto& c : rt.displayList())
+        if (const auto* t = std::get_if<engine::TextCommand>(&c))
+            out.push_back(*t);
+    return out;
+}
+
+const engine::TextCommand* textStarting(const engine::Runtime& rt, std::string_view prefix)
+{
+    for (const auto& c : rt.displayList())
+        if (const auto* t = std::get_if<engine::TextCommand>(&c); t && t->text.starts_with(prefix))
+            return t;
+    return nullptr;
+}
+
+std::string timeLine(const engine::Runtime& rt)
+{
+    const engine::TextCommand* t = textStarting(rt, "time: ");
+    return t ? t->text.substr(6) : "";
+}
+
+std::string clockOf(const ControllerState& c)
+{
+    return std::to_string(int(c.timer3)) + ":" + std::to_string(int(c.timer2)) + ":" + std::to_string(int(c.timer1));
+}
+
+ControllerState& controller(testsupport::Harness& h, std::string_view kind)
+{
+    return h.first(kind)->as<ControllerState>();
+}
+
+}  // namespace lktest
