@@ -1,0 +1,16 @@
+#include "frame/frame.hpp"
+#include "frame/registration.hpp"
+
+namespace frame {
+
+void registerFrameKinds(engine::GameContent& game)
+{
+    detail::addFrameSprites(game.sprites);
+    detail::addStartUpKinds(game.kinds);
+    detail::addServiceStartKinds(game.kinds);
+    detail::addDialogKinds(game.kinds);
+    detail::addDialogButtonKinds(game.kinds);
+    detail::addScrollKinds(game.kinds);
+}
+
+}  // namespace frame
