@@ -1,21 +1,14 @@
 // One hour of play in the Asian desert, as the headless runner plays it: 108,000 steps.
 #include <benchmark/benchmark.h>
 
-#include "levels/levels.hpp"
+#include "app/game_content.hpp"
 #include "levelkit/levelkit.hpp"
 #include "tests/support/harness.hpp"
 
 namespace {
 
-engine::GameContent desertGame()
-{
-    engine::GameContent game;
-    levels::registerLevelKinds(game);
-    // Stand-in for the frame's win dialog, which this run never reaches.
-    game.kinds.add({"obj_message2", "", std::make_shared<engine::Behaviour>(), {}, 0});
-    levels::addLevelRooms(game, {});
-    return game;
-}
+// The whole game, so the room holds the start-up controller and the heads-up buttons as it does in play.
+engine::GameContent desertGame() { return app::buildGame(); }
 
 std::string timeLine(const engine::Runtime& rt)
 {

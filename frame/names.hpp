@@ -7,6 +7,11 @@ namespace frame {
 
 inline constexpr std::string_view kTitleRoom = "rm_1_Title";
 inline constexpr std::string_view kRulesRoom = "rm_2_rules";
+inline constexpr std::string_view kHowToRoom = "rm_3_howto";
+inline constexpr std::string_view kExtraRoom = "rm_5ir_16_EuropeanTundra2";
+
+// Heads-up and title buttons draw over the room's pictures and texts, under the dialogs.
+inline constexpr int kButtonDepth = -50;
 
 // The success file's section is spelled with one c, unlike the file.
 inline constexpr std::string_view kSuccessFile = "success";

@@ -1,4 +1,5 @@
 #include "frame/frame.hpp"
+#include "frame/buttons.hpp"
 #include "frame/registration.hpp"
 
 namespace frame {
@@ -11,6 +12,7 @@ void registerFrameKinds(engine::GameContent& game)
     detail::addDialogKinds(game.kinds);
     detail::addDialogButtonKinds(game.kinds);
     detail::addScrollKinds(game.kinds);
+    registerButtonKinds(game);
 }
 
 }  // namespace frame

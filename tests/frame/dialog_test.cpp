@@ -271,7 +271,7 @@ TEST(DialogReactions, WinAndHowToPlayOkGoToTheNextRoomWhenThereIsOne)
         h.events();
         h.release(c.okX, c.okY);
         h.step();
-        EXPECT_EQ(h.rt().room().name, kPlainRoom);
+        EXPECT_EQ(h.rt().room().name, "rm_3_howto");
 
         // In the last room the OK only closes.
         Harness last(frameGame(), kPlainRoom);

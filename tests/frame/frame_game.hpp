@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/runtime.hpp"
+#include "camera/camera.hpp"
 #include "frame/frame.hpp"
 #include "tests/support/harness.hpp"
 
@@ -19,7 +20,8 @@ inline const engine::GameContent& frameGame()
     static const engine::GameContent game = [] {
         engine::GameContent g;
         frame::registerFrameKinds(g);
-        frame::addTitleAndRulesRooms(g);
+        camera::registerCameraKinds(g);
+        frame::addOpeningRooms(g);
         g.rooms.add({kPlainRoom, 1024, 576, "", {}});
         return g;
     }();

@@ -12,6 +12,7 @@
 #include "platform/ini_settings.hpp"
 #include "platform/social_sdk.hpp"
 #include "tests/frame_services/collector.hpp"
+#include "camera/camera.hpp"
 #include "tests/support/harness.hpp"
 
 using namespace std::chrono_literals;
@@ -24,7 +25,8 @@ const engine::GameContent& game()
     static const engine::GameContent content = [] {
         engine::GameContent g;
         frame::registerFrameKinds(g);
-        frame::addTitleAndRulesRooms(g);
+        camera::registerCameraKinds(g);
+        frame::addOpeningRooms(g);
         return g;
     }();
     return content;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "levelkit/bound_level.hpp"
+#include "frame/frame.hpp"
 #include "tests/levelkit/fixture.hpp"
 
 namespace {
@@ -104,7 +105,7 @@ TEST(Check, RequestsOnlyForSlotsWithAnAnimalPlaced)
     auto seen = std::make_shared<std::vector<std::string>>();
     engine::GameContent game;
     registerLevelKinds(game, {asianDesert()});
-    lktest::addStandInWinDialog(game);
+    frame::registerFrameKinds(game);
     auto spy = std::make_shared<engine::Behaviour>();
     spy->anyRelease = [seen](engine::Runtime& rt, engine::Instance&) {
         seen->clear();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/recorder.hpp"
+#include "frame/frame.hpp"
 #include "tests/levelkit/fixture.hpp"
 
 namespace {
@@ -92,7 +93,7 @@ TEST(Win, NeverWhileAnEmptyCellStandsAnywhereInTheRoom)
 {
     engine::GameContent game;
     registerLevelKinds(game, {asianDesert()});
-    lktest::addStandInWinDialog(game);
+    frame::registerFrameKinds(game);
     game.rooms.add(levelRoom(asianDesert(), {{"obj_emptyAsD", 700, 450}}));
     testsupport::Harness h(game, kDesert);
     solve(h);

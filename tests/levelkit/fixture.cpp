@@ -1,5 +1,6 @@
 #include "tests/levelkit/fixture.hpp"
 
+#include "frame/frame.hpp"
 #include "levels/levels.hpp"
 
 namespace lktest {
@@ -34,19 +35,6 @@ LevelDefinition deviantLevel()
     return l;
 }
 
-// Stand-in for the frame's win dialog until the real one is linked: it does what the level relies on,
-// moving itself to (352, 256) and playing the win sound.
-void addStandInWinDialog(engine::GameContent& game)
-{
-    auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](engine::Runtime& rt, engine::Instance& self) {
-        self.x = 352;
-        self.y = 256;
-        rt.audio().play("snd_win", 1, false);
-    };
-    game.kinds.add({"obj_message2", "", b, {}, -100});
-}
-
 namespace {
 
 engine::GameContent build()
@@ -54,7 +42,7 @@ engine::GameContent build()
     engine::GameContent game;
     levels::registerLevelKinds(game);
     registerLevel(game, deviantLevel());
-    addStandInWinDialog(game);
+    frame::registerFrameKinds(game);  // the win dialog
     levels::addLevelRooms(game, {});
     game.rooms.add(levelRoom(deviantLevel(), {}));
     game.rooms.add({std::string(kPlain), 1024, 576, "", {}});

@@ -17,9 +17,8 @@ inline constexpr std::string_view kDeviant = "rm_2x2_12_TestDeviant";
 inline constexpr std::string_view kPlain = "rm_9_plain";
 
 levelkit::LevelDefinition deviantLevel();
-void addStandInWinDialog(engine::GameContent& game);
 
-// Every level of the game, the deviant level, a plain room and a stand-in win dialog.
+// Every level of the game, the deviant level, a plain room and the frame's kinds (the win dialog).
 const engine::GameContent& levelGame();
 
 // Pointer actions on a level room, each in a step of its own.
