@@ -1,0 +1,136 @@
+#include "platform/sdl/audio.hpp"
+
+#include <SDL.h>
+
+#include <ostream>
+
+namespace sdlfront {
+
+MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn) : manifest_(manifest), warn_(warn)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        warn_ << "animal-sudoku: no audio (" << SDL_GetError() << "); playing silent\n";
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        warn_ << "animal-sudoku: no audio device (" << Mix_GetError() << "); playing silent\n";
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+    Mix_AllocateChannels(kChannels);
+    channels_.resize(kChannels);
+}
+
+MixerAudio::~MixerAudio()
+{
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, c] : chunks_)
+        if (c)
+            Mix_FreeChunk(c);
+    for (auto& [name, m] : musics_)
+        if (m)
+            Mix_FreeMusic(m);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::warnOnce(const std::string& name, const std::string& why)
+{
+    if (warned_.insert(name).second)
+        warn_ << "animal-sudoku: sound " << name << " " << why << "; silent\n";
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& name)
+{
+    auto found = chunks_.find(name);
+    if (found != chunks_.end())
+        return found->second;
+    Mix_Chunk* c = nullptr;
+    auto asset = manifest_.sounds.find(name);
+    if (asset == manifest_.sounds.end())
+        warnOnce(name, "is not in the asset manifest");
+    else if (!(c = Mix_LoadWAV(asset->second.file.c_str())))
+        warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
+    chunks_.emplace(name, c);
+    return c;
+}
+
+Mix_Music* MixerAudio::music(const std::string& name)
+{
+    auto found = musics_.find(name);
+    if (found != musics_.end())
+        return found->second;
+    Mix_Music* m = nullptr;
+    auto asset = manifest_.sounds.find(name);
+    if (asset != manifest_.sounds.end() && !(m = Mix_LoadMUS(asset->second.file.c_str())))
+        warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
+    musics_.emplace(name, m);
+    return m;
+}
+
+void MixerAudio::play(std::string_view soundView, int priority, bool loop)
+{
+    if (!open_)
+        return;
+    const std::string sound(soundView);
+    auto asset = manifest_.sounds.find(sound);
+    if (asset != manifest_.sounds.end() && asset->second.music) {
+        Mix_Music* m = music(sound);
+        if (m && Mix_PlayMusic(m, loop ? -1 : 1) == 0)
+            musicName_ = sound;
+        return;
+    }
+    Mix_Chunk* c = chunk(sound);
+    if (!c)
+        return;
+    int channel = -1;
+    for (int i = 0; i < kChannels && channel < 0; ++i)
+        if (!Mix_Playing(i))
+            channel = i;
+    if (channel < 0) {
+        int lowest = -1;
+        for (int i = 0; i < kChannels; ++i)
+            if (channels_[i].priority < priority && (lowest < 0 || channels_[i].priority < channels_[lowest].priority))
+                lowest = i;
+        if (lowest < 0)
+            return;  // everything playing matters as much or more
+        Mix_HaltChannel(lowest);
+        channel = lowest;
+    }
+    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) >= 0)
+        channels_[channel] = Channel{sound, priority};
+}
+
+void MixerAudio::stop(std::string_view sound)
+{
+    if (!open_)
+        return;
+    if (sound == musicName_) {
+        Mix_HaltMusic();
+        musicName_.clear();
+    }
+    for (int i = 0; i < kChannels; ++i)
+        if (channels_[i].sound == sound && Mix_Playing(i))
+            Mix_HaltChannel(i);
+}
+
+bool MixerAudio::isPlaying(std::string_view sound) const
+{
+    if (!open_)
+        return false;
+    if (!musicName_.empty() && sound == musicName_ && Mix_PlayingMusic())
+        return true;
+    for (int i = 0; i < kChannels; ++i)
+        if (channels_[i].sound == sound && Mix_Playing(i))
+            return true;
+    return false;
+}
+
+}  // namespace sdlfront

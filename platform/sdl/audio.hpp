@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <iosfwd>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/services.hpp"
+#include "platform/sdl/manifest.hpp"
+
+namespace sdlfront {
+
+// Sounds and music through SDL_mixer. Sounds load on first use. When every channel is busy a new sound
+// takes the channel of the lowest-priority sound playing, if that is lower than its own; otherwise it is
+// dropped. Without an audio device everything is silent and nothing plays.
+class MixerAudio final : public engine::Audio {
+public:
+    static constexpr int kChannels = 16;
+
+    MixerAudio(const Manifest& manifest, std::ostream& warn);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void play(std::string_view sound, int priority, bool loop) override;
+    void stop(std::string_view sound) override;
+    bool isPlaying(std::string_view sound) const override;
+
+    bool available() const { return open_; }
+
+private:
+    struct Channel {
+        std::string sound;
+        int priority = 0;
+    };
+    Mix_Chunk* chunk(const std::string& name);
+    Mix_Music* music(const std::string& name);
+    void warnOnce(const std::string& name, const std::string& why);
+
+    const Manifest& manifest_;
+    std::ostream& warn_;
+    bool open_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not load
+    std::unordered_map<std::string, Mix_Music*> musics_;
+    std::string musicName_;
+    std::vector<Channel> channels_;
+    std::set<std::string> warned_;
+};
+
+}  // namespace sdlfront

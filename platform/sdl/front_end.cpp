@@ -1,0 +1,122 @@
+#include "platform/sdl/front_end.hpp"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "platform/headless/runner.hpp"
+#include "platform/headless/script.hpp"
+#include "platform/headless/script_input.hpp"
+#include "platform/sdl/session.hpp"
+
+#ifndef ANIMAL_SUDOKU_ASSET_DIR
+#define ANIMAL_SUDOKU_ASSET_DIR "assets"
+#endif
+
+namespace sdlfront {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kStep = std::chrono::microseconds(1'000'000 / 30);
+
+int playScript(Session& session, const std::vector<headless::ScriptLine>& script, const std::string& screenshot)
+{
+    engine::Runtime& rt = session.runtime();
+    headless::ScriptInput input;
+    for (const headless::ScriptLine& line : script) {
+        if (input.apply(line.command))
+            continue;
+        if (const auto* s = std::get_if<headless::StepCmd>(&line.command)) {
+            for (long n = 0; n < s->count && !rt.ended(); ++n) {
+                if (!session.pumpEvents(false))
+                    break;
+                session.step(input.next(rt));
+                session.render();
+            }
+        } else if (const auto* net = std::get_if<headless::NetworkCmd>(&line.command)) {
+            session.system().setNetwork(net->on);
+        } else if (std::holds_alternative<headless::DumpCmd>(line.command)) {
+            std::cout << headless::dumpState(rt, nlohmann::json::array()).dump() << "\n";
+        }
+        if (rt.ended() || session.closed())
+            break;
+    }
+    if (session.closed())
+        session.writeSuccess();
+    std::cout.flush();
+    std::string error;
+    if (!session.renderToPng(screenshot, error)) {
+        std::cerr << "animal-sudoku: " << error << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int play(Session& session)
+{
+    engine::Runtime& rt = session.runtime();
+    auto due = Clock::now();
+    while (!rt.ended()) {
+        if (!session.pumpEvents()) {
+            session.writeSuccess();
+            break;
+        }
+        session.step(session.takeInput());
+        session.render();
+        due += kStep;
+        const auto now = Clock::now();
+        if (due > now)
+            std::this_thread::sleep_until(due);
+        else if (now - due > 5 * kStep)
+            due = now;  // far behind (e.g. the window was dragged): drop the lost steps
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::filesystem::path defaultAssetDir()
+{
+    return ANIMAL_SUDOKU_ASSET_DIR;
+}
+
+int run(const engine::GameContent& game, const RunOptions& options)
+{
+    if (game.rooms.size() == 0) {
+        std::cerr << "animal-sudoku: the game has no rooms\n";
+        return 2;
+    }
+    if (!options.room.empty() && !game.rooms.indexOf(options.room)) {
+        std::cerr << "animal-sudoku: unknown room: " << options.room << "\n";
+        return 2;
+    }
+    const bool scripted = !options.screenshot.empty();
+    std::vector<headless::ScriptLine> script;
+    if (scripted) {
+        std::ifstream file;
+        if (options.script != "-")
+            file.open(options.script);
+        if (options.script.empty() || (options.script != "-" && !file)) {
+            std::cerr << "animal-sudoku: cannot read script " << options.script << "\n";
+            return 2;
+        }
+        auto parsed = headless::parseScript(options.script == "-" ? std::cin : file);
+        if (const auto* error = std::get_if<headless::ScriptError>(&parsed)) {
+            std::cerr << "line " << error->line << ": " << error->message << "\n";
+            return 2;
+        }
+        script = std::move(std::get<std::vector<headless::ScriptLine>>(parsed));
+    }
+
+    Session session(game, options, std::cerr);
+    std::string error;
+    if (!session.open(error)) {
+        std::cerr << "animal-sudoku: " << error << "\n";
+        return 1;
+    }
+    return scripted ? playScript(session, script, options.screenshot) : play(session);
+}
+
+}  // namespace sdlfront

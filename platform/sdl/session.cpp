@@ -1,0 +1,215 @@
+#include "platform/sdl/session.hpp"
+
+#include <SDL_image.h>
+
+#include <future>
+#include <ostream>
+#include <thread>
+
+namespace sdlfront {
+
+namespace {
+constexpr std::int64_t kStepMicros = 1'000'000 / 30;
+}
+
+void SdlSystem::openUrl(std::string_view url)
+{
+    if (!openLinks_) {
+        log_ << "animal-sudoku: link " << url << " (not opened in a scripted run)\n";
+        return;
+    }
+    // SDL hands the link to the desktop's opener directly, without a shell.
+    if (SDL_OpenURL(std::string(url).c_str()) != 0)
+        log_ << "animal-sudoku: cannot open " << url << " (" << SDL_GetError() << ")\n";
+}
+
+bool SdlSystem::networkConnected() const
+{
+    if (forced_)
+        return *forced_;
+    return network_ ? network_() : true;
+}
+
+Session::Session(const engine::GameContent& game, const RunOptions& options, std::ostream& warn)
+    : game_(game), options_(options), warn_(warn)
+{
+}
+
+Session::~Session()
+{
+    renderer_.reset();
+    if (sdlRenderer_)
+        SDL_DestroyRenderer(sdlRenderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    runtime_.reset();
+    audio_.reset();
+    if (ttf_)
+        TTF_Quit();
+    if (sdl_)
+        SDL_Quit();
+}
+
+bool Session::open(std::string& error)
+{
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdl_ = true;
+
+    manifest_ = loadManifest(options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir, warn_);
+
+    int displayW = options_.displayW, displayH = options_.displayH;
+    if (!options_.displaySet) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+            displayW = mode.w;
+            displayH = mode.h;
+        } else {
+            warn_ << "animal-sudoku: display size unknown (" << SDL_GetError() << "); taking 1024x576\n";
+            displayW = 1024;
+            displayH = 576;
+        }
+    }
+
+    audio_ = std::make_unique<MixerAudio>(manifest_, warn_);
+    system_ = std::make_unique<SdlSystem>(options_.networkConnected, options_.screenshot.empty(), warn_);
+    settings_ = std::make_unique<platform::IniSettingsStore>(options_.dataDir.empty() ? platform::defaultDataDir()
+                                                                                       : options_.dataDir);
+    engine::Services services{audio_.get(), settings_.get(), system_.get(),
+                              options_.analytics ? options_.analytics : &noAnalytics_,
+                              options_.social ? options_.social : &noSocial_};
+    runtime_ = std::make_unique<engine::Runtime>(game_, services);
+    runtime_->screen().displayW = displayW;
+    runtime_->screen().displayH = displayH;
+    runtime_->screen().lastFrameMicros = kStepMicros;
+    try {
+        runtime_->start(options_.room);
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+
+    // Decode the first room's pictures and open the fonts on other threads while the window and its
+    // renderer come up, which takes the longest part of the start.
+    IMG_Init(IMG_INIT_PNG);
+    ttf_ = TTF_Init() == 0;
+    std::vector<std::string> first;
+    const engine::RoomDef& room = runtime_->room();
+    if (!room.background.empty())
+        first.push_back(room.background);
+    for (const auto& placement : room.instances)
+        if (const engine::Kind* kind = game_.kinds.find(placement.kind); kind && !kind->sprite.empty())
+            first.push_back(kind->sprite);
+    auto decoded = std::async(std::launch::async, [this, first] {
+        return Renderer::preload(manifest_, first, std::max(1u, std::thread::hardware_concurrency() / 2));
+    });
+    auto discard = [&decoded] { decoded.get().release(); };
+
+    const engine::Screen& screen = runtime_->screen();
+    appliedW_ = screen.windowW;
+    appliedH_ = screen.windowH;
+    window_ = SDL_CreateWindow("Animal Sudoku", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, appliedW_),
+                               std::max(1, appliedH_), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        discard();
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!sdlRenderer_)
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        discard();
+        return false;
+    }
+    Renderer::Preload ready = decoded.get();
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, manifest_, game_.sprites, warn_);
+    renderer_->adopt(std::move(ready));
+    return true;
+}
+
+bool Session::pumpEvents(bool takeInput)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            closed_ = true;
+        } else if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            mapper_.releaseAll();
+        } else if (takeInput) {
+            mapper_.handle(e);
+        }
+    }
+    return !closed_;
+}
+
+engine::StepInput Session::takeInput()
+{
+    int w = 0, h = 0;
+    if (window_)
+        SDL_GetWindowSize(window_, &w, &h);
+    return mapper_.take(*runtime_, w, h);
+}
+
+void Session::step(const engine::StepInput& input)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (lastStep_)
+        runtime_->screen().lastFrameMicros =
+            std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::microseconds>(now - *lastStep_).count());
+    lastStep_ = now;
+    runtime_->step(input);
+    const engine::Screen& screen = runtime_->screen();
+    if (window_ && (screen.windowW != appliedW_ || screen.windowH != appliedH_) && screen.windowW > 0 &&
+        screen.windowH > 0) {
+        appliedW_ = screen.windowW;
+        appliedH_ = screen.windowH;
+        SDL_SetWindowSize(window_, appliedW_, appliedH_);
+    }
+}
+
+void Session::render()
+{
+    renderer_->draw(runtime_->displayList(), runtime_->view());
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
+{
+    renderer_->draw(runtime_->displayList(), runtime_->view());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        // The frame is opaque; a read-back alpha of 0 must not make the PNG transparent.
+        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+        auto* px = static_cast<Uint32*>(shot->pixels);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
+        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    }
+    if (!ok)
+        error = std::string("cannot write the screenshot: ") + SDL_GetError();
+    if (shot)
+        SDL_FreeSurface(shot);
+    SDL_RenderPresent(sdlRenderer_);
+    return ok;
+}
+
+void Session::writeSuccess()
+{
+    auto file = runtime_->settings().open("success");
+    file->writeReal("sucess", "global.success", runtime_->globals().success);
+    file->close();
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,99 @@
+// The game's own binary in its window renderer, under the offscreen driver, on the Asian desert level.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "test_assets.hpp"
+#include "tests/support/harness.hpp"
+
+extern char** environ;
+
+namespace {
+
+// Runs the binary with SDL's software renderer and window surface: the GL driver it would load otherwise
+// is unloaded before the sanitizer build's leak check, which then reports the driver's memory against a
+// library it cannot name. The game draws the same through either renderer.
+int runBinary(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view var(*e);
+        if (var.substr(0, 18) != "SDL_RENDER_DRIVER=" && var.substr(0, 29) != "SDL_FRAMEBUFFER_ACCELERATION=")
+            env.emplace_back(var);
+    }
+    env.emplace_back("SDL_RENDER_DRIVER=software");
+    env.emplace_back("SDL_FRAMEBUFFER_ACCELERATION=0");
+    std::vector<char*> envp;
+    for (auto& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Mean colour of a square of a surface.
+sdltest::Rgb mean(SDL_Surface* s, int left, int top, int size)
+{
+    long r = 0, g = 0, b = 0;
+    for (int y = top; y < top + size; ++y)
+        for (int x = left; x < left + size; ++x) {
+            const sdltest::Rgb c = sdltest::pixel(s, x, y);
+            r += c.r;
+            g += c.g;
+            b += c.b;
+        }
+    const long n = static_cast<long>(size) * size;
+    return {static_cast<int>(r / n), static_cast<int>(g / n), static_cast<int>(b / n)};
+}
+
+TEST(SdlBinary, AsianDesertScreenshotShowsThePlacedAnimalAndTheTimer)
+{
+    testsupport::TempDir dir;
+    const std::string script = (dir.path() / "place.txt").string();
+    const std::string shot = (dir.path() / "desert.png").string();
+    // Choose the baboon's palette tile, then put it in the empty top-left cell.
+    std::ofstream(script) << "step 5\npress 540 220\nstep\nrelease 540 220\nstep 3\n"
+                             "press 220 220\nstep\nrelease 220 220\nstep 10\n";
+    ASSERT_EQ(runBinary({ANIMAL_SUDOKU_BINARY, "--display", "1024x576", "--data-dir", (dir.path() / "data").string(),
+                         "--room", "rm_2x2_12_AsianDesert", "--script", script, "--screenshot", shot}),
+              0);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    ASSERT_EQ(s->w, 1024);
+    ASSERT_EQ(s->h, 576);
+    // Cells are 64x64 from (192, 192); the one right of the placed cell is empty to fill.
+    const sdltest::Rgb placed = mean(s, 200, 200, 48), empty = mean(s, 264, 200, 48);
+    const int diff = std::abs(placed.r - empty.r) + std::abs(placed.g - empty.g) + std::abs(placed.b - empty.b);
+    EXPECT_GT(diff, 30) << "placed " << placed.r << "," << placed.g << "," << placed.b << " empty " << empty.r << ","
+                        << empty.g << "," << empty.b;
+    // The timer line "time: h:m:s" from (256, 64): dark text pixels there, none in the empty cell.
+    auto dark = [&](int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const sdltest::Rgb c = sdltest::pixel(s, x, y);
+                n += c.r < 90 && c.g < 90 && c.b < 90;
+            }
+        return n;
+    };
+    EXPECT_GT(dark(256, 64, 380, 100), 40);
+    EXPECT_EQ(dark(270, 206, 310, 246), 0);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fstream>
+#include <vector>
+
+#include "platform/ini_settings.hpp"
+#include "platform/sdl/front_end.hpp"
+#include "test_assets.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using sdltest::pixel;
+
+class SdlFrontEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sdltest::writeAssets(data.path() / "assets");
+        options.displaySet = true;
+        options.displayW = 1024;
+        options.displayH = 576;
+        options.assetDir = data.path() / "assets";
+        options.dataDir = data.path() / "settings";
+    }
+    void script(const std::string& text)
+    {
+        options.script = (data.path() / "script.txt").string();
+        options.screenshot = (data.path() / "shot.png").string();
+        std::ofstream(options.script) << text;
+    }
+    testsupport::TempDir data;
+    sdlfront::RunOptions options;
+};
+
+// The script places a gecko in the first cell, as a player would, and the screenshot shows it.
+TEST_F(SdlFrontEnd, ScriptedScreenshotShowsThePlacedCellAndTheTimer)
+{
+    const engine::GameContent game = sdltest::miniLevel();
+    script("step 2\npress 224 224\nstep\nrelease 224 224\nstep 3\n");
+    ASSERT_EQ(sdlfront::run(game, options), 0);
+    SDL_Surface* s = IMG_Load(options.screenshot.c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, 1024);
+    EXPECT_EQ(s->h, 576);
+    const sdltest::Rgb placed = pixel(s, 224, 224), empty = pixel(s, 288, 224);
+    EXPECT_TRUE(placed.g > 140 && placed.r < 80 && placed.b < 80) << "the gecko's green tile";
+    EXPECT_TRUE(empty.r > 240 && empty.g > 240 && empty.b > 240) << "the empty cell";
+    int red = 0;
+    for (int y = 64; y < 94; ++y)
+        for (int x = 256; x < 420; ++x) {
+            const sdltest::Rgb c = pixel(s, x, y);
+            red += c.r > 150 && c.g < 110 && c.b < 110;
+        }
+    EXPECT_GT(red, 30) << "timer text";
+    SDL_FreeSurface(s);
+}
+
+TEST_F(SdlFrontEnd, GameSizesTheWindowAndTheClockIsReal)
+{
+    static std::vector<std::int64_t> frames;
+    frames.clear();
+    engine::GameContent game;
+    auto sizer = std::make_shared<engine::Behaviour>();
+    sizer->create = [](engine::Runtime& rt, engine::Instance&) {
+        rt.screen().windowW = 800;
+        rt.screen().windowH = 450;
+    };
+    sizer->step = [](engine::Runtime& rt, engine::Instance&) {
+        frames.push_back(rt.screen().lastFrameMicros);
+        if (rt.stepCount() == 3) {
+            rt.screen().windowW = 640;
+            rt.screen().windowH = 360;
+        }
+    };
+    game.kinds.add({"obj_sizer", "", sizer, {}, 0});
+    game.rooms.add({"rm_size", 640, 360, "", {{"obj_sizer", 0, 0}}});
+    script("step 5\n");
+    ASSERT_EQ(sdlfront::run(game, options), 0);
+    SDL_Surface* s = IMG_Load(options.screenshot.c_str());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 640);
+    EXPECT_EQ(s->h, 360);
+    SDL_FreeSurface(s);
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[0], 1'000'000 / 30) << "the first step has no frame before it";
+    bool measured = false;
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        EXPECT_GT(frames[i], 0);
+        measured |= frames[i] != 1'000'000 / 30;
+    }
+    EXPECT_TRUE(measured) << "scripted frames run as fast as they go, measured by the clock";
+}
+
+TEST_F(SdlFrontEnd, ClosingTheWindowWritesSuccessFirst)
+{
+    engine::GameContent game;
+    auto closer = std::make_shared<engine::Behaviour>();
+    closer->step = [](engine::Runtime& rt, engine::Instance&) {
+        rt.globals().success = 7;
+        if (rt.stepCount() == 3) {
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }
+    };
+    game.kinds.add({"obj_closer", "", closer, {}, 0});
+    game.rooms.add({"rm_close", 1024, 576, "", {{"obj_closer", 0, 0}}});
+    ASSERT_EQ(sdlfront::run(game, options), 0);
+    platform::IniSettingsStore store(options.dataDir);
+    EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", -1), 7);
+}
+
+TEST_F(SdlFrontEnd, EndOfGameLeavesTheLoop)
+{
+    engine::GameContent game;
+    auto ender = std::make_shared<engine::Behaviour>();
+    ender->step = [](engine::Runtime& rt, engine::Instance&) {
+        if (rt.stepCount() == 2)
+            rt.endGame();
+    };
+    game.kinds.add({"obj_ender", "", ender, {}, 0});
+    game.rooms.add({"rm_end", 1024, 576, "", {{"obj_ender", 0, 0}}});
+    EXPECT_EQ(sdlfront::run(game, options), 0);
+}
+
+TEST_F(SdlFrontEnd, RefusesWhatItCannotUse)
+{
+    const engine::GameContent game = sdltest::miniLevel();
+    script("step 1\nfly 3\n");
+    EXPECT_EQ(sdlfront::run(game, options), 2) << "bad script line";
+    script("step 1\n");
+    options.room = "rm_missing";
+    EXPECT_EQ(sdlfront::run(game, options), 2) << "unknown room";
+    EXPECT_EQ(sdlfront::run(engine::GameContent{}, sdlfront::RunOptions{}), 2) << "no rooms";
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/sdl/session.hpp"
+#include "test_assets.hpp"
+#include "tests/support/harness.hpp"
+
+namespace {
+
+using sdltest::pixel;
+using sdltest::Rgb;
+
+bool near(Rgb a, Rgb b, int tolerance = 24)
+{
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+constexpr Rgb kBeige{0xE8, 0xD8, 0xB0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlue{0x20, 0x40, 0xF0};
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kMagenta{255, 0, 255};
+
+bool reddish(Rgb c) { return c.r > 150 && c.g < 110 && c.b < 110; }
+
+int countReddish(SDL_Surface* s, int left, int top, int right, int bottom)
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            n += reddish(pixel(s, x, y)) ? 1 : 0;
+    return n;
+}
+
+// The miniature level in a real renderer under the offscreen driver, with a blue 40x20 sprite of origin
+// (20, 10) drawn at twice its size at (800, 100).
+class SdlRender : public ::testing::Test {
+protected:
+    void open(const std::filesystem::path& assets)
+    {
+        auto scaled = std::make_shared<engine::Behaviour>();
+        scaled->draw = [](engine::Runtime& rt, engine::Instance&) { rt.drawSprite("spr_centre", 0, 800, 100, 2, 2); };
+        game.kinds.add({"obj_scaled", "", scaled, {}, 0});
+        engine::RoomDef room = game.rooms.at(0);
+        room.instances.push_back({"obj_scaled", 0, 0});
+        game.rooms = engine::RoomOrder{};
+        game.rooms.add(room);
+
+        sdlfront::RunOptions options;
+        options.displaySet = true;
+        options.assetDir = assets;
+        options.dataDir = data.path();
+        session = std::make_unique<sdlfront::Session>(game, options, log);
+        std::string error;
+        ASSERT_TRUE(session->open(error)) << error;
+    }
+    SDL_Surface* shoot(const char* name)
+    {
+        session->pumpEvents();
+        session->step({});
+        const auto file = data.path() / name;
+        std::string error;
+        EXPECT_TRUE(session->renderToPng(file, error)) << error;
+        if (shot)
+            SDL_FreeSurface(shot);
+        shot = IMG_Load(file.c_str());
+        return shot;
+    }
+    void TearDown() override
+    {
+        if (shot)
+            SDL_FreeSurface(shot);
+        session.reset();
+    }
+
+    testsupport::TempDir data;
+    std::ostringstream log;
+    engine::GameContent game = sdltest::miniLevel();
+    std::unique_ptr<sdlfront::Session> session;
+    SDL_Surface* shot = nullptr;
+};
+
+TEST_F(SdlRender, SpritesTextAndPlaceholders)
+{
+    sdltest::writeAssets(data.path() / "assets");
+    open(data.path() / "assets");
+    SDL_Surface* s = shoot("frame.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->w, 1024);
+    ASSERT_EQ(s->h, 576);
+    EXPECT_TRUE(near(pixel(s, 50, 300), kBeige));
+    EXPECT_TRUE(near(pixel(s, 224, 224), kWhite)) << "empty cell";
+    EXPECT_TRUE(near(pixel(s, 193, 193), Rgb{128, 128, 128})) << "cell border";
+    // Scaled about its origin: 80x40 around (800, 100).
+    EXPECT_TRUE(near(pixel(s, 762, 82), kBlue));
+    EXPECT_TRUE(near(pixel(s, 837, 117), kBlue));
+    EXPECT_TRUE(near(pixel(s, 757, 100), kBeige));
+    EXPECT_TRUE(near(pixel(s, 843, 100), kBeige));
+    EXPECT_TRUE(near(pixel(s, 800, 123), kBeige));
+    // The timer line in red (255 in blue-green-red order) right of and below (256, 64), nothing red elsewhere.
+    EXPECT_GT(countReddish(s, 256, 64, 420, 94), 30);
+    EXPECT_EQ(countReddish(s, 200, 0, 256, 64), 0);
+    EXPECT_EQ(countReddish(s, 256, 100, 420, 140), 0);
+    // spr_nothing has no picture: its 40x30 box outlined in magenta at (600, 400).
+    EXPECT_TRUE(near(pixel(s, 600, 415), kMagenta, 8));
+    EXPECT_TRUE(near(pixel(s, 639, 415), kMagenta, 8));
+
+    shoot("again.png");
+    const std::string warnings = log.str();
+    EXPECT_NE(warnings.find("spr_nothing"), std::string::npos);
+    EXPECT_EQ(warnings.find("spr_nothing"), warnings.rfind("spr_nothing")) << "one warning per name:\n" << warnings;
+}
+
+TEST_F(SdlRender, ViewAndLetterbox)
+{
+    sdltest::writeAssets(data.path() / "assets");
+    open(data.path() / "assets");
+    // The player makes the window wider than the port: bars left and right.
+    SDL_SetWindowSize(session->window(), 1200, 576);
+    SDL_Surface* s = shoot("wide.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->w, 1200);
+    EXPECT_TRUE(near(pixel(s, 40, 300), kBlack));
+    EXPECT_TRUE(near(pixel(s, 1160, 300), kBlack));
+    EXPECT_TRUE(near(pixel(s, 88 + 50, 300), kBeige));
+    EXPECT_TRUE(near(pixel(s, 88 + 224, 224), kWhite));
+    SDL_FreeSurface(shot);
+    shot = nullptr;
+
+    // Half the room shown in the whole port: everything twice as big, from the view's corner.
+    SDL_SetWindowSize(session->window(), 1024, 576);
+    session->pumpEvents();
+    session->step({});
+    engine::View& v = session->runtime().view();
+    v.x = 128;
+    v.y = 128;
+    v.w = 512;
+    v.h = 288;
+    const auto file = data.path() / "zoom.png";
+    std::string error;
+    ASSERT_TRUE(session->renderToPng(file, error)) << error;
+    shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    // The cell at (192, 192) lands at ((192 - 128) * 2, ...) = (128, 128), 128 pixels wide.
+    EXPECT_TRUE(near(pixel(shot, 120, 200), kBeige));
+    EXPECT_TRUE(near(pixel(shot, 140, 200), kWhite));
+    EXPECT_TRUE(near(pixel(shot, 240, 240), kWhite));
+    EXPECT_TRUE(near(pixel(shot, 252, 200), Rgb{128, 128, 128})) << "the border, 8 pixels wide now";
+}
+
+TEST_F(SdlRender, NoAssetsAtAllStillDraws)
+{
+    open(data.path() / "nothing-here");
+    SDL_Surface* s = shoot("bare.png");
+    ASSERT_NE(s, nullptr);
+    // Every picture is a placeholder: the empty cell's 64x64 box is outlined.
+    EXPECT_TRUE(near(pixel(s, 192, 220), kMagenta, 8));
+    EXPECT_TRUE(near(pixel(s, 255, 220), kMagenta, 8));
+    const std::string warnings = log.str();
+    EXPECT_NE(warnings.find("no asset manifest"), std::string::npos);
+    EXPECT_NE(warnings.find("fnt_names"), std::string::npos);
+    EXPECT_NE(warnings.find("spr_empty"), std::string::npos);
+}
+
+}  // namespace
