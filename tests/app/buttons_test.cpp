@@ -60,8 +60,9 @@ TEST(PushButtons, AReleaseOverItActsAlsoWhenThePressBeganElsewhere)
         pressAndRelease(h, kElsewhere, c.at);
         EXPECT_EQ(h.rt().room().name, c.room);
         EXPECT_EQ(eventsOf(h.events(), "room").size(), 1u);
-        if (h.rt().room().name == kDesert)
+        if (h.rt().room().name == kDesert) {
             EXPECT_NE(h.first("obj_ctrlAsD")->id, controller) << "restarted";
+        }
     }
 }
 

@@ -112,11 +112,14 @@ TEST(Monkey, RandomPlayOverEveryRoomBreaksNothing)
             h.step();
             engine::Runtime& rt = h.rt();
             ASSERT_LE(rt.count("obj_message6"), 1) << "two quit dialogs at step " << steps << " in " << rt.room().name;
-            if (const auto* level = levelkit::levelOfRoom(game(), rt.room().name))
-                for (int row = 0; row < 4; ++row)
-                    for (int col = 0; col < 4; ++col)
+            if (const auto* level = levelkit::levelOfRoom(game(), rt.room().name)) {
+                for (int row = 0; row < 4; ++row) {
+                    for (int col = 0; col < 4; ++col) {
                         ASSERT_LE(cellsAt(rt, *level, levelkit::cellPoint(col), levelkit::cellPoint(row)), 1)
                             << "two instances on one cell at step " << steps;
+                    }
+                }
+            }
         }
         for (const auto& entry : std::filesystem::directory_iterator(h.dataDir())) {
             std::string bad;
