@@ -25,10 +25,10 @@ void addOpeningRooms(engine::GameContent& game)
                      {"obj_music", 104, 496},
                      {"obj_mir", 184, 496},
                      {"obj_vloseTitle", 696, 16}}});
-    game.rooms.add({std::string(kRulesRoom), 1024, 576, "bg_grassland",
-                    {kController, {"obj_play", 600, 400}, {"obj_rgame", 696, 16}}});
+    game.rooms.add({std::string(kRulesRoom), 1024, 576, "bg_grassland_plain",
+                    {kController, {"obj_play", 608, 96}, {"obj_rgame", 696, 16}}});
     // The rules dialog's OK opens the how-to-play dialog, whose OK goes on to the first level.
-    game.rooms.add({std::string(kHowToRoom), 1024, 576, "bg_grassland",
+    game.rooms.add({std::string(kHowToRoom), 1024, 576, "bg_grassland_plain",
                     {kController, {"obj_message1", 512, 288}, {"obj_rgame", 24, 16}}});
 }
 
@@ -48,7 +48,7 @@ std::vector<engine::Placement> levelRoomButtons()
 
 void addExtraRoom(engine::GameContent& game)
 {
-    game.rooms.add({std::string(kExtraRoom), 1024, 576, "bg_tundra",
+    game.rooms.add({std::string(kExtraRoom), 1024, 576, "bg_tundra_plain",
                     {kController,
                      {"obj_message4", 848, 288},
                      {"obj_message5", 848, 288},

@@ -2,7 +2,7 @@
 
 namespace frame::detail {
 
-// Geometry fixed by the asset contract: the dialogs' presses and placement rely on it.
+// Geometry of the pictures: the dialogs' presses and placement rely on it.
 void addFrameSprites(engine::SpriteTable& sprites)
 {
     sprites.add("spr_msg_big", {680, 420, 340, 210, 1});
@@ -14,7 +14,9 @@ void addFrameSprites(engine::SpriteTable& sprites)
     sprites.add("spr_btn_no", {120, 48, 60, 24, 1});
     sprites.add("spr_ppatch", {150, 150, 0, 0, 1});
     sprites.add("bg_worldmap", {2560, 1440, 0, 0, 1});
-    sprites.add("bg_grassland", {1024, 576, 0, 0, 1});
+    // The rules, how-to-play and extra rooms show no level texts: their landscapes have no text panels.
+    sprites.add("bg_grassland_plain", {1024, 576, 0, 0, 1});
+    sprites.add("bg_tundra_plain", {1024, 576, 0, 0, 1});
 }
 
 }  // namespace frame::detail

@@ -14,6 +14,9 @@ namespace sdlfront {
 
 namespace {
 
+constexpr double kLineSpacing = 1.25;  // line skip in em
+
+
 constexpr int kDefaultFontSize = 20;
 constexpr int kPlaceholderFontSize = 13;  // the smallest size whose underscores are not cut
 constexpr std::uint64_t kTextKeepFrames = 90;  // a text unused this long is dropped from the cache
@@ -274,7 +277,11 @@ Renderer::Text& Renderer::text(const engine::TextCommand& c)
         return w;
     };
     const std::vector<std::string> lines = layoutLines(c.text, c.wrapWidth, measure);
-    const int lineSkip = f.font ? std::max(1, TTF_FontLineSkip(f.font)) : f.size;
+    // The default line spacing: 1.25 em, or the face's own line skip where that is tighter. (Faces
+    // made for young readers, like Andika, reserve 1.6 em for stacked accents our texts never use.)
+    const int lineSkip =
+        f.font ? std::max(1, std::min(TTF_FontLineSkip(f.font), static_cast<int>(std::lround(kLineSpacing * f.size))))
+               : f.size;
     std::vector<int> widths;
     for (const auto& line : lines)
         widths.push_back(static_cast<int>(std::ceil(measure(line))));

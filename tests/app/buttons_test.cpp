@@ -154,8 +154,9 @@ TEST(PlayButton, AnimatesAtRestAndAgainAfterAnyRelease)
 {
     Harness h(game(), "rm_2_rules");
     h.step(5);
-    EXPECT_NEAR(h.first("obj_play")->frame, 1.0, 1e-9);
-    h.press(610, 410);
+    const engine::Instance& play = *h.first("obj_play");
+    EXPECT_NEAR(play.frame, 1.0, 1e-9);
+    h.press(play.x + 80, play.y + 80);
     h.step(3);
     EXPECT_EQ(h.first("obj_play")->frame, 1);
     h.release(kElsewhere.x, kElsewhere.y);

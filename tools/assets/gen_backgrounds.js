@@ -54,15 +54,21 @@ const bubbles = (n, seed) => {
 };
 const sky = (top, bottom) => `<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient></defs><rect width="${W}" height="${H}" fill="url(#sky)"/>`;
 
+const grassland = () => sky('#8fd3ff', '#d8f1ff') + sun(120, 90, 44, '#ffd21f') + cloud(820, 90) + cloud(560, 60, 0.7) +
+    hills(330, 40, '#9fdc6a', 1, 3) + hills(400, 30, '#7ccf5a', 0, 4) + hills(470, 20, '#5fb848', 1, 5) +
+    grassTufts(420, '#4a9c3a', 40, 3) + leafy(80, 420, 150, '#3f9a46') + leafy(960, 440, 130, '#3f9a46');
+const tundra = () => sky('#bfe3f2', '#eef8fb') + sun(120, 90, 36, '#ffe9a0') + cloud(850, 80, 0.8) +
+    `<path d="M0 330L120 250L220 320L340 230L460 330L600 240L720 320L840 230L1024 330V576H0Z" fill="#d7e6ee"/>` +
+    `<path d="M120 250L150 270L170 262L200 300L220 320L240 305L280 270L340 230L310 270L270 300Z" fill="#ffffff" fill-opacity="0.6"/>` +
+    hills(400, 20, '#b9c9a0', 0, 4) + hills(460, 16, '#a6b98a', 1, 5) + grassTufts(450, '#8aa06a', 30, 11);
 const scenes = {
   bg_desert: () => sky('#ffd08a', '#ffe9c2') + sun(860, 110, 56, '#ffb02e') + cloud(150, 120, 0.9, '#fff3dc') +
     hills(360, 40, '#f3c27a', 0, 3) + hills(420, 30, '#e6a95a', 1, 4) + hills(490, 24, '#d38f45', 0, 5) +
     cactus(90, 470, 1.1, '#4f9a4a') + cactus(930, 500, 1.3, '#3f8a3c') + cactus(650, 520, 0.7, '#4f9a4a') +
     panels('#3a2410', LIGHT, DARK, '#7a4a1a'),
-  bg_grassland: () => sky('#8fd3ff', '#d8f1ff') + sun(120, 90, 44, '#ffd21f') + cloud(820, 90) + cloud(560, 60, 0.7) +
-    hills(330, 40, '#9fdc6a', 1, 3) + hills(400, 30, '#7ccf5a', 0, 4) + hills(470, 20, '#5fb848', 1, 5) +
-    grassTufts(420, '#4a9c3a', 40, 3) + leafy(80, 420, 150, '#3f9a46') + leafy(960, 440, 130, '#3f9a46') +
-    panels(LIGHT, LIGHT, LIGHT, '#4a9c3a'),
+  bg_grassland: () => grassland() + panels(LIGHT, LIGHT, LIGHT, '#4a9c3a'),
+  // The rules rooms show no level texts: the same landscape without the panels.
+  bg_grassland_plain: () => grassland(),
   bg_rainforest: () => `<rect width="${W}" height="${H}" fill="#0f4a2c"/>` +
     `<path d="M0 0H${W}V80Q900 130 800 70Q700 140 600 60Q500 140 400 70Q300 140 200 60Q100 130 0 80Z" fill="#1a6b3c"/>` +
     hills(430, 30, '#145c34', 0, 4) + hills(490, 24, '#0c3f24', 1, 6) +
@@ -89,11 +95,8 @@ const scenes = {
     [40, 130, 900, 990, 700].map((x, i) => leafy(x, 480, 260 - (i % 2) * 50, i % 2 ? '#3f7a2f' : '#58902f', '#4a3020')).join('') +
     hills(480, 20, '#3a2a1a', 0, 4) + hills(520, 14, '#2a1e14', 1, 6) +
     panels('#1e2e14', '#1e2e14', DARK, '#7a9a3a'),
-  bg_tundra: () => sky('#bfe3f2', '#eef8fb') + sun(120, 90, 36, '#ffe9a0') + cloud(850, 80, 0.8) +
-    `<path d="M0 330L120 250L220 320L340 230L460 330L600 240L720 320L840 230L1024 330V576H0Z" fill="#d7e6ee"/>` +
-    `<path d="M120 250L150 270L170 262L200 300L220 320L240 305L280 270L340 230L310 270L270 300Z" fill="#ffffff" fill-opacity="0.6"/>` +
-    hills(400, 20, '#b9c9a0', 0, 4) + hills(460, 16, '#a6b98a', 1, 5) + grassTufts(450, '#8aa06a', 30, 11) +
-    panels(LIGHT, LIGHT, LIGHT, '#7a9aaa'),
+  bg_tundra: () => tundra() + panels(LIGHT, LIGHT, LIGHT, '#7a9aaa'),
+  bg_tundra_plain: () => tundra(),
   bg_ice: () => sky('#a6dcf5', '#e4f6ff') + cloud(820, 80, 0.9) + cloud(120, 110, 0.7) +
     `<path d="M0 300L80 240L160 300L230 210L320 300H0Z" fill="#ffffff"/><path d="M700 300L790 220L860 280L940 200L1024 290V300Z" fill="#ffffff"/>` +
     `<rect y="300" width="${W}" height="276" fill="#6fc3e8"/>` +

@@ -25,12 +25,12 @@ fs.copyFileSync(path.join(FONT_DIR, 'Andika-Regular.ttf'), path.join(ASSETS, 'fo
 }
 const FONT_SRC = 'Andika Regular 6.101 by SIL International (Debian package fonts-sil-andika), unchanged';
 const FONT_LIC = 'OFL-1.1 (fonts/OFL.txt)';
-// Sizes in points for TTF_OpenFont (= pixels at 72 dpi). Andika's line height is 1.61 em,
+// Sizes in points for TTF_OpenFont (= pixels at 72 dpi). The game sets lines 1.25 em apart,
 // which is what limits the dialog fonts: the texts end in four empty lines and are centred.
 const fonts = {
   fnt_names: 22,      // "American black bear" at x 586 ends at x 794
   fnt_rules: 22,      // widest rules line 589 px; lines 30 px apart
-  fnt_text_mic: 13,   // how-to-play: 15 lines + 4 empty, line skip 21 px, inside the 420 px panel above its button
+  fnt_text_mic: 15,   // how-to-play: 16 lines + 4 empty, line skip 19 px, inside the 420 px panel above its button
   fnt_text_micut: 16, // 314 px wide dialogs
   fnt_text_mediu: 26, // "You did it!"
 };
@@ -120,6 +120,8 @@ const kit = [
 for (const [n, f, w, h, ox, oy, src, lic] of kit) S(n, `sprites/${n}.png`, f, w, h, ox, oy, src, lic);
 for (const b of ['bg_desert', 'bg_grassland', 'bg_rainforest', 'bg_rainforest_light', 'bg_savanna', 'bg_taiga', 'bg_temperateforest', 'bg_tundra', 'bg_ice', 'bg_ocean'])
   S(b, `backgrounds/${b}.png`, 1, 1024, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
+for (const b of ['bg_grassland_plain', 'bg_tundra_plain'])
+  S(b, `backgrounds/${b}.png`, 1, 1024, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
 S('bg_worldmap', 'backgrounds/bg_worldmap.png', 1, 2560, 1440, 0, 0,
   `Natural Earth 1:50m countries (public domain) from npm world-atlas ${V.atlas}, drawn with d3-geo ${V.geo} and topojson-client ${V.topo}; colours and labels own (font Andika, OFL)`,
   'public domain map data + own');
