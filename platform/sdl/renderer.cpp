@@ -16,6 +16,35 @@ namespace {
 
 constexpr double kLineSpacing = 1.25;  // line skip in em
 
+// Lays one rendered line into a text block of the same colour. Lines may overlap (a descender
+// reaches into the next line's box), so coverage is merged, not copied over.
+void mergeCoverage(SDL_Surface* line, SDL_Surface* block, int atX, int atY)
+{
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!src)
+        return;
+    SDL_LockSurface(src);
+    SDL_LockSurface(block);
+    for (int y = 0; y < src->h; ++y) {
+        const int by = atY + y;
+        if (by < 0 || by >= block->h)
+            continue;
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + by * block->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const int bx = atX + x;
+            if (bx < 0 || bx >= block->w)
+                continue;
+            const Uint32 a = from[x] >> 24;
+            if (a > (to[bx] >> 24))
+                to[bx] = (to[bx] & 0x00FFFFFFu) | (a << 24);
+        }
+    }
+    SDL_UnlockSurface(block);
+    SDL_UnlockSurface(src);
+    SDL_FreeSurface(src);
+}
+
 
 constexpr int kDefaultFontSize = 20;
 constexpr int kPlaceholderFontSize = 13;  // the smallest size whose underscores are not cut
@@ -303,16 +332,15 @@ Renderer::Text& Renderer::text(const engine::TextCommand& c)
         t.texH = t.h + std::max(0, TTF_FontHeight(f.font) - lineSkip);
         SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, t.w, t.texH, 32, SDL_PIXELFORMAT_ARGB8888);
         if (block) {
-            SDL_FillRect(block, nullptr, 0);
+            const SDL_Color colour = bgr(c.colour);
+            SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, colour.r, colour.g, colour.b, 0));
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 if (lines[i].empty())
                     continue;
-                SDL_Surface* line = TTF_RenderUTF8_Blended(f.font, lines[i].c_str(), bgr(c.colour));
+                SDL_Surface* line = TTF_RenderUTF8_Blended(f.font, lines[i].c_str(), colour);
                 if (!line)
                     continue;
-                SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
-                SDL_Rect at{lineX(line->w), static_cast<int>(i) * lineSkip, line->w, line->h};
-                SDL_BlitSurface(line, nullptr, block, &at);
+                mergeCoverage(line, block, lineX(line->w), static_cast<int>(i) * lineSkip);
                 SDL_FreeSurface(line);
             }
             t.texture = SDL_CreateTextureFromSurface(renderer_, block);
