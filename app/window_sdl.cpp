@@ -1,5 +1,11 @@
+#include <optional>
+
 #include "app/front_end.hpp"
+#include "frame/build_settings.hpp"
+#include "platform/analytics_client.hpp"
+#include "platform/network_check.hpp"
 #include "platform/sdl/front_end.hpp"
+#include "platform/social_sdk.hpp"
 
 namespace app {
 
@@ -13,7 +19,16 @@ int runWindow(const engine::GameContent& game, const Options& options)
     run.room = options.room;
     run.script = options.script;
     run.screenshot = options.screenshot;
-    return sdlfront::run(game, run);
+    run.networkConnected = platform::networkInterfaceUp;
+
+    // A scripted screenshot run sends nothing anywhere; a player's game reports its quit events.
+    std::optional<platform::WebAnalytics> analytics;
+    platform::SocialStandIn social;
+    if (options.screenshot.empty())
+        analytics.emplace(platform::WebAnalyticsOptions{.collectorUrl = std::string(frame::settings::analytics_collector_url)});
+    run.analytics = analytics ? &*analytics : nullptr;
+    run.social = &social;
+    return sdlfront::run(game, run);  // on its way out the analytics client gives queued events two seconds
 }
 
 }  // namespace app
