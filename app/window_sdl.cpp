@@ -2,6 +2,7 @@
 
 #include "app/front_end.hpp"
 #include "frame/build_settings.hpp"
+#include "levelkit/level_record.hpp"
 #include "platform/analytics_client.hpp"
 #include "platform/network_check.hpp"
 #include "platform/sdl/front_end.hpp"
@@ -20,6 +21,8 @@ int runWindow(const engine::GameContent& game, const Options& options)
     run.script = options.script;
     run.screenshot = options.screenshot;
     run.networkConnected = platform::networkInterfaceUp;
+    // Closing the window ends the game as quitting does: the count of wins is kept first.
+    run.onWindowClosed = [](engine::Runtime& rt) { levelkit::writeSuccess(rt.settings(), rt.globals().success); };
 
     // A scripted screenshot run sends nothing anywhere; a player's game reports its quit events.
     std::optional<platform::WebAnalytics> analytics;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/names.hpp"
+#include "levelkit/level_record.hpp"
 
 namespace frame {
 
@@ -16,11 +17,7 @@ std::string wholeText(double value)
 void quitRequest(engine::Runtime& rt, bool withAnalytics)
 {
     rt.create("obj_message6", rt.room().width / 2.0, rt.room().height / 2.0);
-    {
-        auto file = rt.settings().open(kSuccessFile);
-        file->writeReal(kSuccessSection, kSuccessKey, rt.globals().success);
-        file->close();
-    }
+    levelkit::writeSuccess(rt.settings(), rt.globals().success);
     if (withAnalytics) {
         rt.analytics().send("Success", wholeText(rt.globals().success));
         rt.analytics().send("Rate", wholeText(rt.globals().rate));

@@ -26,9 +26,8 @@ void writeLevelRecord(engine::SettingsStore& store, std::string_view file, const
 
 void writeSuccess(engine::SettingsStore& store, double success)
 {
-    // The section's spelling is the game's own.
-    auto f = store.open("success");
-    f->writeReal("sucess", "global.success", success);
+    auto f = store.open(kSuccessFile);
+    f->writeReal(kSuccessSection, kSuccessKey, success);
     f->close();
 }
 

@@ -22,6 +22,10 @@ LevelRecord readLevelRecord(engine::SettingsStore& store, std::string_view file)
 void writeLevelRecord(engine::SettingsStore& store, std::string_view file, const LevelRecord& record);
 
 // The count of wins, in the file the frame reads it from at start-up.
+// The count of wins. The file's section is spelled with one c, unlike the file: the game's own spelling.
+inline constexpr std::string_view kSuccessFile = "success";
+inline constexpr std::string_view kSuccessSection = "sucess";
+inline constexpr std::string_view kSuccessKey = "global.success";
 void writeSuccess(engine::SettingsStore& store, double success);
 
 }  // namespace levelkit

@@ -44,7 +44,7 @@ int playScript(Session& session, const std::vector<headless::ScriptLine>& script
             break;
     }
     if (session.closed())
-        session.writeSuccess();
+        session.windowClosed();
     std::cout.flush();
     std::string error;
     if (!session.renderToPng(screenshot, error)) {
@@ -60,7 +60,7 @@ int play(Session& session)
     auto due = Clock::now();
     while (!rt.ended()) {
         if (!session.pumpEvents()) {
-            session.writeSuccess();
+            session.windowClosed();
             break;
         }
         session.step(session.takeInput());

@@ -21,6 +21,9 @@ struct RunOptions {
     engine::Analytics* analytics = nullptr;  // not owned; null: events go nowhere
     engine::SocialSdk* social = nullptr;     // not owned; null: nothing to initialise
     std::function<bool()> networkConnected;  // empty: always connected
+    // Runs when the player closes the window, before the front end leaves: the game keeps what the
+    // quit flow would have kept (the count of wins).
+    std::function<void(engine::Runtime&)> onWindowClosed;
 };
 
 // The build's asset folder.

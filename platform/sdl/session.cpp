@@ -205,11 +205,10 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     return ok;
 }
 
-void Session::writeSuccess()
+void Session::windowClosed()
 {
-    auto file = runtime_->settings().open("success");
-    file->writeReal("sucess", "global.success", runtime_->globals().success);
-    file->close();
+    if (options_.onWindowClosed)
+        options_.onWindowClosed(*runtime_);
 }
 
 }  // namespace sdlfront

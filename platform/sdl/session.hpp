@@ -63,7 +63,7 @@ public:
     // Draws the last step's display list, writes it to a PNG and presents it.
     bool renderToPng(const std::filesystem::path& file, std::string& error);
     // What closing the window does: the count of wins goes to its settings file.
-    void writeSuccess();
+    void windowClosed();  // runs the options' onWindowClosed
 
     engine::Runtime& runtime() { return *runtime_; }
     SdlSystem& system() { return *system_; }

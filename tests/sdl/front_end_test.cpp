@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levelkit/level_record.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -109,6 +111,7 @@ TEST_F(SdlFrontEnd, ClosingTheWindowWritesSuccessFirst)
     };
     game.kinds.add({"obj_closer", "", closer, {}, 0});
     game.rooms.add({"rm_close", 1024, 576, "", {{"obj_closer", 0, 0}}});
+    options.onWindowClosed = [](engine::Runtime& rt) { levelkit::writeSuccess(rt.settings(), rt.globals().success); };
     ASSERT_EQ(sdlfront::run(game, options), 0);
     platform::IniSettingsStore store(options.dataDir);
     EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", -1), 7);
