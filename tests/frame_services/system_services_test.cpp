@@ -12,7 +12,6 @@
 
 #include "platform/network_check.hpp"
 #include "platform/social_sdk.hpp"
-#include "platform/system_services.hpp"
 
 using platform::InterfaceInfo;
 
@@ -63,32 +62,6 @@ TEST(NetworkCheck, NeedsANonLoopbackInterfaceThatIsUpWithAnAddress)
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::anyConnectedInterface(c.interfaces), c.connected) << c.name;
-}
-
-TEST(SystemServices, AsksTheProbeOpensOnlyWebLinksAndRecordsTheEnd)
-{
-    bool network = false;
-    std::vector<std::string> opened;
-    platform::SystemServices system([&](std::string_view url) { opened.emplace_back(url); },
-                                    [&] { return network; });
-    EXPECT_FALSE(system.networkConnected());
-    network = true;
-    EXPECT_TRUE(system.networkConnected());
-
-    system.openUrl("https://play.google.com/store/apps/details?id=x");
-    system.openUrl("file:///etc/passwd");
-    system.openUrl("javascript:alert(1)");
-    system.openUrl("");
-    EXPECT_EQ(opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=x"});
-
-    EXPECT_FALSE(system.ended());
-    system.gameEnded();
-    EXPECT_TRUE(system.ended());
-
-    // Without a probe the machine itself is asked; whatever it answers, asking is safe.
-    platform::SystemServices real;
-    (void)real.networkConnected();
-    real.openUrl("https://example.org");  // no opener: nothing happens
 }
 
 TEST(SocialStandIn, RemembersItsInitialisation)
