@@ -27,6 +27,7 @@ std::shared_ptr<const BoundLevel> bindLevel(const LevelDefinition& def)
 {
     auto level = std::make_shared<BoundLevel>();
     level->def = def;
+    level->def.grid = completeGrid(def.grid);
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
             if (const GridCell& cell = def.grid[row][col]; cell.toFill)

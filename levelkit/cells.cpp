@@ -67,7 +67,7 @@ void givenCreate(engine::Runtime& rt, engine::Instance& self)
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
             if (cellPoint(col) == self.x && cellPoint(row) == self.y && !level->grid[row][col].toFill)
-                self.as<GivenState>().sprite = level->slot(level->grid[row][col].slot).sprite;
+                self.as<GivenState>().sprite = level->slot(level->grid[row][col].slot).picture();
 }
 
 void givenDraw(engine::Runtime& rt, engine::Instance& self)

@@ -10,26 +10,41 @@
 namespace levelkit {
 
 // One animal of a level. Every name is the level's own, letter for letter: the kit never derives
-// one from another, so a slot's kinds may name another animal than its sound and drawn name.
+// one kind's name from another, so a slot's kinds may name another animal than its sound and drawn name.
 struct SlotRow {
     std::string drawnName;        // drawn beside the grid by the level controller
     std::string sound;            // played by the palette tile
     std::string paletteTile;      // kind, ends in the slot digit (_1)
     std::string selectionMarker;  // kind, ends in the slot digit twice (_11)
     std::string placedAnimal;     // kind, ends in the slot digit three times (_111)
-    std::string sprite;           // picture of the tile, marker, placed animal and given cell: spr_ + the sound's animal
+
+    // The picture of the tile, marker, placed animal and given cell: the animal the slot sounds
+    // like, whatever its kinds are called (snd_gecko is drawn as spr_gecko).
+    std::string picture() const { return "spr_" + (sound.starts_with("snd_") ? sound.substr(4) : sound); }
 };
 
 // One of the 16 cells: a cell the player fills, or one given in advance, and the slot that belongs there.
+// A given cell of slot 0 is open: the cells to fill do not force it, and the kit shows it as the
+// first completion of the grid (see completeGrid).
 struct GridCell {
     bool toFill = false;
-    int slot = 0;  // 1 to 4
+    int slot = 0;  // 1 to 4; 0 for an open given cell
 };
 constexpr GridCell fill(int slot) { return {true, slot}; }
 constexpr GridCell given(int slot) { return {false, slot}; }
+constexpr GridCell open() { return {false, 0}; }
 
 // Rows from the top (y 192, 256, 320, 384), each with its columns from the left (x 192 ... 384).
 using Grid = std::array<std::array<GridCell, 4>, 4>;
+using Slots = std::array<std::array<int, 4>, 4>;  // a slot for every cell, rows first
+
+// Every way to give the grid's given cells slots so that each row, column and 2x2 region holds
+// slots 1 to 4 once, the cells to fill and the given cells with a slot staying as they are; in
+// reading order, the smallest slots first. Stops after `limit` completions.
+std::vector<Slots> completionsOf(const Grid& grid, std::size_t limit);
+
+// The grid with its open cells given the first completion's slots; unchanged when it has none.
+Grid completeGrid(const Grid& grid);
 
 constexpr double kGridOrigin = 192;
 constexpr double kCellSize = 64;

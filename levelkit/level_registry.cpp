@@ -62,10 +62,11 @@ void registerLevel(engine::GameContent& game, const LevelDefinition& def)
     add(def.emptyCell, std::string(kEmptySprite), b.emptyCell, 0, kDepthCell);
     for (int n = 1; n <= 4; ++n) {
         const SlotRow& slot = def.slot(n);
-        game.sprites.add(slot.sprite, kAnimalPicture);
-        add(slot.paletteTile, slot.sprite, b.paletteTile, n, kDepthTile);
-        add(slot.selectionMarker, slot.sprite, b.selectionMarker, n, kDepthMarker);
-        add(slot.placedAnimal, slot.sprite, b.placedAnimal, n, kDepthCell);
+        const std::string picture = slot.picture();
+        game.sprites.add(picture, kAnimalPicture);
+        add(slot.paletteTile, picture, b.paletteTile, n, kDepthTile);
+        add(slot.selectionMarker, picture, b.selectionMarker, n, kDepthMarker);
+        add(slot.placedAnimal, picture, b.placedAnimal, n, kDepthCell);
     }
     if (!def.background.empty())
         game.sprites.add(def.background, kBackground);

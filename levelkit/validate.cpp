@@ -1,5 +1,6 @@
 #include "levelkit/validate.hpp"
 
+#include <map>
 #include <set>
 #include <variant>
 
@@ -18,16 +19,15 @@ bool holdsEachSlotOnce(const std::array<int, 4>& slots)
     return seen == std::set<int>{1, 2, 3, 4};
 }
 
-void checkGrid(const LevelDefinition& l, std::vector<std::string>& out)
+// Rows, columns and regions of a grid whose every cell has a slot.
+void checkSudokuRule(const Grid& g, std::vector<std::string>& out)
 {
-    int toFill = 0;
     for (int i = 0; i < 4; ++i) {
         std::array<int, 4> row{}, col{}, region{};
         for (int j = 0; j < 4; ++j) {
-            row[j] = l.grid[i][j].slot;
-            col[j] = l.grid[j][i].slot;
-            region[j] = l.grid[(i / 2) * 2 + j / 2][(i % 2) * 2 + j % 2].slot;
-            toFill += l.grid[i][j].toFill ? 1 : 0;
+            row[j] = g[i][j].slot;
+            col[j] = g[j][i].slot;
+            region[j] = g[(i / 2) * 2 + j / 2][(i % 2) * 2 + j % 2].slot;
         }
         if (!holdsEachSlotOnce(row))
             out.push_back("grid row " + std::to_string(i) + " breaks the Sudoku rule");
@@ -35,6 +35,35 @@ void checkGrid(const LevelDefinition& l, std::vector<std::string>& out)
             out.push_back("grid column " + std::to_string(i) + " breaks the Sudoku rule");
         if (!holdsEachSlotOnce(region))
             out.push_back("grid region " + std::to_string(i) + " breaks the Sudoku rule");
+    }
+}
+
+// A grid either gives every given cell its slot, and then its cells to fill must force exactly
+// those, or leaves them all open, and then its cells to fill must admit more than one completion.
+void checkGrid(const LevelDefinition& l, std::vector<std::string>& out)
+{
+    int toFill = 0, open = 0;
+    Grid onlyToFill = l.grid;
+    for (auto& row : onlyToFill)
+        for (GridCell& cell : row) {
+            if (cell.toFill && (cell.slot < 1 || cell.slot > 4))
+                out.push_back("a cell to fill names no slot");
+            toFill += cell.toFill ? 1 : 0;
+            open += !cell.toFill && cell.slot == 0 ? 1 : 0;
+            if (!cell.toFill)
+                cell.slot = 0;
+        }
+    const std::size_t completions = completionsOf(onlyToFill, 2).size();
+    if (open == 0) {
+        checkSudokuRule(l.grid, out);
+        if (completions > 1)
+            out.push_back("the cells to fill admit several completions: leave the given cells open");
+    } else if (open != 16 - toFill) {
+        out.push_back("a grid gives all its given cells or leaves them all open");
+    } else if (completions == 0) {
+        out.push_back("the cells to fill admit no completion");
+    } else if (completions == 1) {
+        out.push_back("the cells to fill force the given cells: give them");
     }
     if (toFill != l.cellsToFill)
         out.push_back("the grid has " + std::to_string(toFill) + " cells to fill, the level says " +
@@ -61,8 +90,8 @@ void checkNames(const LevelDefinition& l, std::vector<std::string>& out)
             out.push_back("slot " + d + "'s kinds do not end in its digits");
         if (s.drawnName.empty())
             out.push_back("slot " + d + " has no drawn name");
-        if (s.sound.rfind("snd_", 0) != 0 || s.sprite != "spr_" + s.sound.substr(4))
-            out.push_back("slot " + d + "'s picture is not spr_ and its sound's animal");
+        if (s.sound.size() <= 4 || !s.sound.starts_with("snd_") || s.sound.find('_', 4) != std::string::npos)
+            out.push_back("slot " + d + "'s sound is not snd_ and an animal");
         kinds.insert({s.paletteTile, s.selectionMarker, s.placedAnimal});
     }
     if (kinds.size() != 15)
@@ -106,6 +135,45 @@ std::vector<std::string> problemsOf(const LevelDefinition& level)
     checkGrid(level, out);
     checkNames(level, out);
     checkDeviations(level, out);
+    return out;
+}
+
+std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& levels, const GameNames& game)
+{
+    std::vector<std::string> out;
+    std::map<std::string, std::string> rooms, files, kinds;  // name -> the level that took it first
+    auto claim = [&](std::map<std::string, std::string>& taken, const LevelDefinition& l, const std::string& field,
+                     const std::string& name) {
+        const auto [at, fresh] = taken.emplace(name, l.name);
+        if (!fresh)
+            out.push_back(l.name + ": " + field + " " + name + " is also " + at->second + "'s");
+    };
+    for (const LevelDefinition& l : levels) {
+        for (const std::string& p : problemsOf(l))
+            out.push_back(l.name + ": " + p);
+        claim(rooms, l, "room", l.room);
+        claim(files, l, "settings file", l.settingsFile);
+        std::vector<std::pair<std::string, std::string>> named{
+            {"check button", l.checkButton}, {"level controller", l.controller}, {"empty cell", l.emptyCell}};
+        for (int n = 1; n <= 4; ++n) {
+            const SlotRow& s = l.slot(n);
+            const std::string slot = "slot " + std::to_string(n) + " ";
+            named.insert(named.end(), {{slot + "palette tile", s.paletteTile},
+                                       {slot + "selection marker", s.selectionMarker},
+                                       {slot + "placed animal", s.placedAnimal}});
+            if (!game.sprites.contains(s.picture()))
+                out.push_back(l.name + ": " + slot + "picture " + s.picture() + " is not in the assets");
+            if (!game.sounds.contains(s.sound))
+                out.push_back(l.name + ": " + slot + "sound " + s.sound + " is not in the assets");
+        }
+        for (const auto& [field, name] : named) {
+            if (game.otherKinds.contains(name))
+                out.push_back(l.name + ": " + field + " " + name + " is a kind of the frame or camera");
+            claim(kinds, l, field, name);
+        }
+        if (l.background.empty() || !game.sprites.contains(l.background))
+            out.push_back(l.name + ": background '" + l.background + "' is not in the assets");
+    }
     return out;
 }
 

@@ -39,7 +39,20 @@ TEST(LevelData, FaultsOfANewBlockAreNamed)
         {"count disagrees", [](LevelDefinition& l) { l.cellsToFill = 10; }, "the grid has 12 cells to fill"},
         {"room lacks count", [](LevelDefinition& l) { l.room = "rm_2x2_10_AsianDesert"; }, "room's name"},
         {"tile digit", [](LevelDefinition& l) { l.slots[1].paletteTile = "obj_bactriancamel_1"; }, "slot 2's kinds"},
-        {"picture", [](LevelDefinition& l) { l.slots[0].sprite = "spr_babon"; }, "slot 1's picture"},
+        {"sound", [](LevelDefinition& l) { l.slots[0].sound = "baboon"; }, "slot 1's sound"},
+        {"given cell the rule breaks", [](LevelDefinition& l) { l.grid[1][0] = given(3); }, "grid column 0"},
+        {"given and open mixed", [](LevelDefinition& l) { l.grid[1][0] = open(); }, "all open"},
+        {"givens not forced",
+         [](LevelDefinition& l) {
+             for (int row = 1; row < 4; ++row)
+                 for (GridCell& cell : l.grid[row])
+                     cell = given(cell.slot);
+             l.cellsToFill = 4;
+             l.room = "rm_2x2_4_AsianDesert";
+         },
+         "several completions"},
+        {"open but forced", [](LevelDefinition& l) { l.grid[1][0] = l.grid[1][2] = l.grid[2][1] = l.grid[2][3] = open(); },
+         "force the given cells"},
         {"shared name", [](LevelDefinition& l) { l.slots[3].placedAnimal = "obj_gecko_333"; }, "slot 4's kinds"},
         {"names order", [](LevelDefinition& l) { l.deviations = {NamesInOrder{{1, 1, 2, 3}}}; }, "permutation"},
         {"frame 3 on a wrong cell", [](LevelDefinition& l) { l.deviations = {Frame3OnRightCells{3, {{256, 192}}}}; },
@@ -73,10 +86,10 @@ TEST(LevelRegistry, NamesComeFromTheDataAndTakenNamesAreRefused)
 {
     const engine::GameContent& game = lktest::levelGame();
     for (const char* name : {"obj_checkAsD", "obj_ctrlAsD", "obj_emptyAsD", "obj_baboon_1", "obj_bactriancamel_22",
-                             "obj_dragonfly_444", "obk_meerkat_3", "obj_meerkat_33", "obj_check_1", "obj_check_4",
+                             "obj_dragonfly_444", "obk_meerkatTD_3", "obj_meerkatTD_33", "obj_check_1", "obj_check_4",
                              "obj_erase", "obj_erase_1", "obj_given"})
         EXPECT_NE(game.kinds.find(name), nullptr) << name;
-    EXPECT_EQ(game.kinds.find("obj_meerkat_3"), nullptr);
+    EXPECT_EQ(game.kinds.find("obj_meerkatTD_3"), nullptr);
     const engine::SpriteInfo* gecko = game.sprites.find("spr_gecko");
     ASSERT_NE(gecko, nullptr);
     EXPECT_EQ(gecko->frames, 5);

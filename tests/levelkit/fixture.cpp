@@ -18,12 +18,12 @@ LevelDefinition deviantLevel()
     l.settingsFile = "testdeviant";
     l.namesColour = kDarkBlue;
     l.timerColour = kDarkBlue;
-    // Kinds named after other animals than their sounds, as some levels do.
+    // Kinds named after other animals than their sounds, and a tile named unlike its marker, as some levels do.
     l.slots = {{
-        {"scorpion", "snd_scorpion", "obj_crocodile_1", "obj_crocodile_11", "obj_crocodile_111", "spr_scorpion"},
-        {"leopard", "snd_leopard", "obj_leopardTD_2", "obj_leopardTD_22", "obj_leopardTD_222", "spr_leopard"},
-        {"meerkat", "snd_meerkat", "obk_meerkat_3", "obj_meerkat_33", "obj_meerkat_333", "spr_meerkat"},
-        {"hoopoe", "snd_hoopoe", "obj_woodpecker_4", "obj_woodpecker_44", "obj_woodpecker_444", "spr_hoopoe"},
+        {"scorpion", "snd_scorpion", "obj_crocodileTD_1", "obj_crocodileTD_11", "obj_crocodileTD_111"},
+        {"leopard", "snd_leopard", "obj_leopardTD_2", "obj_leopardTD_22", "obj_leopardTD_222"},
+        {"meerkat", "snd_meerkat", "obk_meerkatTD_3", "obj_meerkatTD_33", "obj_meerkatTD_333"},
+        {"hoopoe", "snd_hoopoe", "obj_woodpeckerTD_4", "obj_woodpeckerTD_44", "obj_woodpeckerTD_444"},
     }};
     l.deviations = {
         TileWithoutPauseTest{1},

@@ -175,28 +175,28 @@ TEST(Moves, TileDeviationsAndNamesFromTheSlotRows)
     lktest::Player p(h, level);
     h.events();
     p.chooseTile(1);
-    EXPECT_EQ(h.count("obj_crocodile_11"), 1);
+    EXPECT_EQ(h.count("obj_crocodileTD_11"), 1);
     EXPECT_EQ(eventsOf(h.events(), "sound")[0]["sound"], "snd_scorpion");
 
     h.rt().globals().paused = 1;
     p.chooseTile(1);
-    EXPECT_EQ(h.count("obj_crocodile_11"), 2);
+    EXPECT_EQ(h.count("obj_crocodileTD_11"), 2);
     EXPECT_EQ(eventsOf(h.events(), "sound").size(), 1u);
 
     p.chooseTile(2);
     EXPECT_EQ(h.count("obj_leopardTD_22"), 1);
-    EXPECT_EQ(h.count("obj_crocodile_11"), 0);
+    EXPECT_EQ(h.count("obj_crocodileTD_11"), 0);
     EXPECT_TRUE(eventsOf(h.events(), "sound").empty());
 
     p.chooseTile(3);  // the kit's rule: blocked
-    EXPECT_EQ(h.count("obj_meerkat_33"), 0);
+    EXPECT_EQ(h.count("obj_meerkatTD_33"), 0);
     EXPECT_EQ(h.count("obj_leopardTD_22"), 1);
 
     h.rt().globals().paused = 0;
     p.chooseTile(3);
     EXPECT_EQ(eventsOf(h.events(), "sound")[0]["sound"], "snd_meerkat");
     p.pressCell(0, 0);
-    EXPECT_EQ(p.kindAt(0, 0), "obj_meerkat_333");
+    EXPECT_EQ(p.kindAt(0, 0), "obj_meerkatTD_333");
 }
 
 }  // namespace
