@@ -1,8 +1,6 @@
 // Level data, the registry of levels and the room a level is built into.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "levels/levels.hpp"
 #include "tests/levelkit/fixture.hpp"
 
@@ -11,19 +9,11 @@ namespace {
 using namespace levelkit;
 using lktest::kDesert;
 
-TEST(LevelData, EveryLevelIsSoundAndOwnsItsRoomAndNames)
+// The whole catalogue is checked in tests/levels; here the models the kit's own tests play on.
+TEST(LevelData, TheDesertComesFirstAndTheTestLevelIsSound)
 {
-    std::set<std::string> rooms, kinds;
-    for (const LevelDefinition& level : levels::allLevels()) {
-        EXPECT_EQ(problemsOf(level), std::vector<std::string>{}) << level.name;
-        EXPECT_TRUE(rooms.insert(level.room).second) << level.room;
-        for (const std::string& k : {level.checkButton, level.controller, level.emptyCell})
-            EXPECT_TRUE(kinds.insert(k).second) << k;
-        for (const SlotRow& s : level.slots)
-            for (const std::string& k : {s.paletteTile, s.selectionMarker, s.placedAnimal})
-                EXPECT_TRUE(kinds.insert(k).second) << k;
-    }
     EXPECT_EQ(levels::allLevels().front().room, kDesert);
+    EXPECT_EQ(problemsOf(asianDesert()), std::vector<std::string>{});
     EXPECT_EQ(problemsOf(lktest::deviantLevel()), std::vector<std::string>{});
 }
 
