@@ -15,30 +15,39 @@ void restFrame(engine::Runtime&, engine::Instance& self)
 }
 
 // A request per slot that has an animal placed; the animals answer it in this step's per-step phase.
-void checkRelease(engine::Runtime& rt, engine::Instance& self)
+void requestChecks(engine::Runtime& rt, engine::Instance& self)
 {
-    if (rt.globals().paused != 0)
-        return;
     const BoundLevel& level = *self.kind->dataAs<LevelRole>().level;
     for (int n = 1; n <= 4; ++n)
         if (rt.exists(level.slot(n).placedAnimal))
             rt.create(kCheckMarkers[static_cast<std::size_t>(n - 1)], self.x, self.y);
 }
 
-}  // namespace
+void checkRelease(engine::Runtime& rt, engine::Instance& self)
+{
+    if (rt.globals().paused == 0)
+        requestChecks(rt, self);
+}
 
-std::shared_ptr<const engine::Behaviour> checkButtonBehaviour()
+std::shared_ptr<const engine::Behaviour> checkButton(engine::Handler release)
 {
     auto b = std::make_shared<engine::Behaviour>();
     b->create = restFrame;
     b->anyRelease = restFrame;
-    b->leftRelease = checkRelease;
+    b->leftRelease = std::move(release);
     b->leftPress = [](engine::Runtime&, engine::Instance& self) {
         self.frame = 1;
         self.animSpeed = 0;
     };
     return b;
 }
+
+}  // namespace
+
+std::shared_ptr<const engine::Behaviour> checkButtonBehaviour() { return checkButton(checkRelease); }
+
+// The second check button checks while paused too.
+std::shared_ptr<const engine::Behaviour> secondCheckButtonBehaviour() { return checkButton(requestChecks); }
 
 std::shared_ptr<const engine::Behaviour> checkMarkerBehaviour()
 {

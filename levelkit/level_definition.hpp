@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/geometry.hpp"
+#include "engine/room.hpp"
 
 namespace levelkit {
 
@@ -94,6 +95,7 @@ struct LevelDefinition {
     std::vector<Deviation> deviations;
     // Room data of ours.
     std::string background;  // sprite drawn under the room
+    std::vector<engine::Placement> extraInstances;  // what else the room holds, beside the kit and the shared buttons
 
     const SlotRow& slot(int n) const { return slots.at(static_cast<std::size_t>(n - 1)); }
 };

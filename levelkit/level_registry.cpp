@@ -72,6 +72,12 @@ void registerLevel(engine::GameContent& game, const LevelDefinition& def)
         game.sprites.add(def.background, kBackground);
 }
 
+void registerSecondCheckButton(engine::GameContent& game, const std::string& kind, const LevelDefinition& level)
+{
+    game.kinds.add({kind, std::string(kCheckButtonSprite), secondCheckButtonBehaviour(), LevelRole{bindLevel(level), 0},
+                    kDepthButton});
+}
+
 void registerLevelKinds(engine::GameContent& game, const std::vector<LevelDefinition>& levels)
 {
     registerSharedKinds(game);

@@ -16,6 +16,10 @@ void registerSharedKinds(engine::GameContent& game);
 // Throws std::invalid_argument when a name is already taken.
 void registerLevel(engine::GameContent& game, const LevelDefinition& level);
 
+// A check button of a kind of its own that checks the level's placed animals in whatever room it
+// stands, and also while paused. Once per game; throws std::invalid_argument when the name is taken.
+void registerSecondCheckButton(engine::GameContent& game, const std::string& kind, const LevelDefinition& level);
+
 // The shared kinds and then every level's.
 void registerLevelKinds(engine::GameContent& game, const std::vector<LevelDefinition>& levels);
 

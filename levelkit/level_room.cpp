@@ -18,6 +18,7 @@ engine::RoomDef levelRoom(const LevelDefinition& level, const std::vector<engine
     for (int n = 1; n <= 4; ++n)
         at.push_back({level.slot(n).paletteTile, kPaletteX, paletteY(n)});
     at.push_back({std::string(kEraseButton), kEraseButtonAt.x, kEraseButtonAt.y});
+    at.insert(at.end(), level.extraInstances.begin(), level.extraInstances.end());
     at.insert(at.end(), sharedButtons.begin(), sharedButtons.end());
     return room;
 }

@@ -16,8 +16,8 @@ inline constexpr double kPaletteX = 512;
 inline constexpr double paletteY(int slot) { return cellPoint(slot - 1); }
 
 // The room of a level: its controller, check button, an empty cell on each cell to fill, a given
-// cell on each other cell, its four palette tiles and the erase button, then the buttons the frame
-// shares among all levels.
+// cell on each other cell, its four palette tiles and the erase button, the level's extra instances,
+// then the buttons the frame shares among all levels.
 engine::RoomDef levelRoom(const LevelDefinition& level, const std::vector<engine::Placement>& sharedButtons);
 
 // Every level's room, in the order of the list.

@@ -10,6 +10,8 @@ namespace levelkit {
 // takes its level and slot from its kind's LevelRole.
 std::shared_ptr<const engine::Behaviour> controllerBehaviour();
 std::shared_ptr<const engine::Behaviour> checkButtonBehaviour();
+// A check button whose release has no pause test.
+std::shared_ptr<const engine::Behaviour> secondCheckButtonBehaviour();
 std::shared_ptr<const engine::Behaviour> emptyCellBehaviour();
 std::shared_ptr<const engine::Behaviour> paletteTileBehaviour();
 std::shared_ptr<const engine::Behaviour> selectionMarkerBehaviour();

@@ -17,7 +17,11 @@ const std::vector<levelkit::LevelDefinition>& allLevels()
     return all;
 }
 
-void registerLevelKinds(engine::GameContent& game) { levelkit::registerLevelKinds(game, allLevels()); }
+void registerLevelKinds(engine::GameContent& game)
+{
+    levelkit::registerLevelKinds(game, allLevels());
+    registerAfricaKinds(game);
+}
 
 void addLevelRooms(engine::GameContent& game, const std::vector<engine::Placement>& sharedButtons)
 {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/runtime.hpp"
 #include "levelkit/level_definition.hpp"
 
 namespace levels {
@@ -11,5 +12,8 @@ std::vector<levelkit::LevelDefinition> asiaEurope();
 std::vector<levelkit::LevelDefinition> africa();
 std::vector<levelkit::LevelDefinition> americas();
 std::vector<levelkit::LevelDefinition> australiaOceans();
+
+// Kinds a group adds beside its levels' own: the African second check button obj_check.
+void registerAfricaKinds(engine::GameContent& game);
 
 }  // namespace levels

@@ -10,7 +10,7 @@ namespace levels {
 // Every level of the game, the Asian desert first, then each group in its order.
 const std::vector<levelkit::LevelDefinition>& allLevels();
 
-// The shared kit kinds and every level's kinds and pictures.
+// The shared kit kinds, every level's kinds and pictures, and the kinds the level groups add.
 void registerLevelKinds(engine::GameContent& game);
 
 // Every level's room, in the order of allLevels(), each with the frame's shared buttons.
