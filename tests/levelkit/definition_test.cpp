@@ -1,6 +1,10 @@
 // Level data, the registry of levels and the room a level is built into.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+
+#include "frame/frame.hpp"
 #include "levels/levels.hpp"
 #include "tests/levelkit/fixture.hpp"
 
@@ -113,6 +117,41 @@ TEST(LevelRoom, HoldsTheKitOnItsLayoutThenTheSharedButtons)
     EXPECT_EQ(at("obj_baboon_1"), (P{{512, 192}}));
     EXPECT_EQ(at("obj_dragonfly_4"), (P{{512, 384}}));
     EXPECT_EQ(room.instances.back().kind, "obj_paused");
+}
+
+// The African desert's room holds obj_check, with the check button's picture, where no picture of
+// the kit, the grid or the frame's buttons lies; no other room holds one.
+TEST(LevelRoom, OnlyTheAfricanDesertHoldsTheSecondCheckButtonClearOfAllElse)
+{
+    const engine::GameContent& game = lktest::levelGame();
+    EXPECT_EQ(game.kinds.get("obj_check").sprite, "spr_checkbtn");
+    auto boxOf = [&](const engine::Placement& p) -> std::optional<std::array<double, 4>> {
+        const engine::Kind* kind = game.kinds.find(p.kind);
+        const engine::SpriteInfo* sprite = kind ? game.sprites.find(kind->sprite) : nullptr;
+        if (p.kind == "obj_given")
+            return std::array<double, 4>{p.x, p.y, p.x + kCellSize, p.y + kCellSize};
+        if (!sprite)
+            return std::nullopt;
+        return std::array<double, 4>{p.x, p.y, p.x + sprite->width, p.y + sprite->height};
+    };
+    for (const LevelDefinition& level : levels::allLevels()) {
+        const engine::RoomDef room = levelRoom(level, frame::levelRoomButtons());
+        int held = 0;
+        for (const engine::Placement& check : room.instances) {
+            if (check.kind != "obj_check")
+                continue;
+            ++held;
+            const auto box = boxOf(check).value();
+            for (const engine::Placement& other : room.instances) {
+                const auto o = boxOf(other);
+                if (&other == &check || !o)
+                    continue;
+                EXPECT_TRUE(box[2] <= (*o)[0] || (*o)[2] <= box[0] || box[3] <= (*o)[1] || (*o)[3] <= box[1])
+                    << level.room << ": obj_check overlaps " << other.kind;
+            }
+        }
+        EXPECT_EQ(held, level.room == lktest::kAfricanDesert ? 1 : 0) << level.room;
+    }
 }
 
 TEST(LevelRoom, GivenCellsShowTheirSlotsAnimalAndTakeNoPress)

@@ -11,6 +11,8 @@
 namespace lktest {
 
 inline constexpr std::string_view kDesert = "rm_2x2_12_AsianDesert";
+// Its level holds the second check button obj_check.
+inline constexpr std::string_view kAfricanDesert = "rm_2x2_8_AfricanDesert";
 // A level of the tests' own that carries every kind of deviation.
 inline constexpr std::string_view kDeviant = "rm_2x2_12_TestDeviant";
 // A room that is no level's.
