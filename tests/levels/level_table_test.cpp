@@ -262,6 +262,13 @@ constexpr PausedTile kPausedTiles[] = {
     {"rm_2x2_10_AsianRainForest3", 1, false, true},
     {"rm_2x2_10_AsianRainForest3", 2, false, false},
     {"rm_2x2_8_AsianTaiga", 3, false, false},
+    {"rm_2x2_10_AfricanRainForest3", 3, true, true},
+    {"rm_2x2_10_AfricanRainForest3", 1, false, false},
+    {"rm_2x2_8_AfricanSavanna3", 4, true, true},
+    {"rm_2x2_8_AfricanSavanna3", 2, false, false},
+    {"rm_2x2_10_AfricanSavanna4", 4, true, true},
+    {"rm_2x2_10_AfricanSavanna4", 3, false, false},
+    {"rm_2x2_4_AfricanTemperateForest", 1, false, false},
 };
 
 TEST(LevelRows, PausedTiles)
@@ -309,6 +316,17 @@ const NamedTile kNamedTiles[] = {
     {"rm_2x2_10_AsianSavanna2", "obj_waterbuffaloAsS2_4", "snd_fox", "fox"},
     {"rm_2x2_10_AsianTundra", "obj_arcicterna_1", "snd_arctictern", "arctic tern", "obj_arcticterna_11",
      "obj_arcticterna_111"},
+    {"rm_2x2_8_AfricanDesert", "obk_meerkat_3", "snd_meerkat", "meerkat", "obj_meerkat_33", "obj_meerkat_333"},
+    {"rm_2x2_10_AfricanDesert3", "obj_crocodile_1", "snd_scorpion", "scorpion"},
+    {"rm_2x2_10_AfricanDesert3", "obj_woodpecker_4", "snd_hoopoe", "hoopoe"},
+    {"rm_2x2_12_AfricanRainForest2", "obj_mongooseAfRF2_4", "snd_blackwidowspider", "black widow spider"},
+    {"rm_2x2_10_AfricanRainForest3", "obj_baboonAfRF3_1", "snd_civet", "civet"},
+    {"rm_2x2_8_AfricanSavanna3", "obj_civetAfS3_1", "snd_mongoose", "mongoose"},
+    {"rm_2x2_10_AfricanSavanna4", "obj_frogAfS3_1", "snd_crocodile", "crocodile", "obj_frogAfS4_11",
+     "obj_frogAfS4_111"},
+    {"rm_2x2_10_AfricanSavanna4", "obj_squirrelAfS4_4", "snd_lion", "lion"},
+    {"rm_2x2_4_AfricanTemperateForest", "obj_leopardAfTF_1", "snd_ladybug", "ladybug"},
+    {"rm_2x2_4_AfricanTemperateForest", "obj_mongooseAfTF_2", "snd_ant", "ant"},
 };
 
 TEST(LevelRows, NamedTilesPlayAndDrawTheirSlotsAnimal)
@@ -349,7 +367,9 @@ struct Frame3Row {
     int slot;
     std::vector<engine::Point> cells;
 };
-const std::vector<Frame3Row> kFrame3Cells = {};
+const std::vector<Frame3Row> kFrame3Cells = {
+    {"rm_2x2_8_AfricanDesert", 3, {{192, 256}, {320, 384}}},
+};
 
 TEST(LevelRows, Frame3OnListedRightCells)
 {
