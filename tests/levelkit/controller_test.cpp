@@ -196,6 +196,9 @@ TEST(Drawing, NamesAndTimerLine)
     const Case cases[] = {
         {kDesert, {"baboon", "Bactrian camel", "gecko", "dragonfly"}, kWhite, kBlack},
         {lktest::kDeviant, {"hoopoe", "meerkat", "leopard", "scorpion"}, kDarkBlue, kDarkBlue},  // its own order
+        // Slots 1, 3, 2, 4 from the top.
+        {"rm_2x2_12_NorthAmericanTundra1", {"arctic hare", "arctic wolf", "polar bear", "arctic tern"}, rgb(16, 57, 254),
+         rgb(16, 57, 254)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);

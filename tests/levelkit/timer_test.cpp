@@ -121,28 +121,32 @@ TEST_F(Timer, ResumeChangesNothingOnceWonOrOutsideALevel)
     EXPECT_EQ(plain.rt().globals().paused, 0);
 }
 
-// The deviant level arms the minute and hour ticks at creation; the mended timer makes that
-// invisible, pauses or not.
+// The deviant level and the North American desert arm the minute and hour ticks at creation; the
+// mended timer makes that invisible, pauses or not: a pause at 0:0:59 lasts past the moment the
+// minute tick armed at creation falls due.
 TEST(TimerDeviation, TicksArmedAtCreationChangeNothingVisible)
 {
-    testsupport::Harness a(lktest::levelGame(), kDesert);
-    testsupport::Harness b(lktest::levelGame(), lktest::kDeviant);
-    const long script[][2] = {{1795, 0}, {40, 1}, {700, 0}, {300, 1}, {2000, 0}};
-    bool wasPaused = false;
-    for (const auto& [steps, paused] : script) {
-        for (testsupport::Harness* h : {&a, &b}) {
-            h->rt().globals().paused = double(paused);
-            if (wasPaused && !paused)
-                resumeLevel(h->rt());
+    for (std::string_view room : {lktest::kDeviant, std::string_view("rm_2x2_10_NorthAmericanDesert")}) {
+        SCOPED_TRACE(room);
+        testsupport::Harness a(lktest::levelGame(), kDesert);
+        testsupport::Harness b(lktest::levelGame(), room);
+        const long script[][2] = {{1795, 0}, {40, 1}, {700, 0}, {300, 1}, {2000, 0}};
+        bool wasPaused = false;
+        for (const auto& [steps, paused] : script) {
+            for (testsupport::Harness* h : {&a, &b}) {
+                h->rt().globals().paused = double(paused);
+                if (wasPaused && !paused)
+                    resumeLevel(h->rt());
+            }
+            wasPaused = paused != 0;
+            for (long i = 0; i < steps; ++i) {
+                a.step();
+                b.step();
+                ASSERT_EQ(timeLine(a.rt()), timeLine(b.rt())) << "step " << a.rt().stepCount();
+            }
         }
-        wasPaused = paused != 0;
-        for (long i = 0; i < steps; ++i) {
-            a.step();
-            b.step();
-            ASSERT_EQ(timeLine(a.rt()), timeLine(b.rt())) << "step " << a.rt().stepCount();
-        }
+        EXPECT_EQ(timeLine(b.rt()), "0:2:30");
     }
-    EXPECT_EQ(timeLine(b.rt()), "0:2:30");
 }
 
 }  // namespace
