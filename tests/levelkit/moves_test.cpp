@@ -1,7 +1,6 @@
 // Choosing, placing, overwriting and erasing animals.
 #include <gtest/gtest.h>
 
-#include "levels/levels.hpp"
 #include "tests/levelkit/fixture.hpp"
 
 namespace {
@@ -198,31 +197,6 @@ TEST(Moves, TileDeviationsAndNamesFromTheSlotRows)
     EXPECT_EQ(eventsOf(h.events(), "sound")[0]["sound"], "snd_meerkat");
     p.pressCell(0, 0);
     EXPECT_EQ(p.kindAt(0, 0), "obj_meerkatTD_333");
-}
-
-// The two rain forests test the pause around the sound of all four tiles: paused, each tile still
-// makes its choice, silently, and a cell then takes it (the last choice, slot 4, the toucan and the macaw).
-TEST(Moves, ThePauseSilencesEveryTileOfTheRainForestsButLetsThemChoose)
-{
-    for (const char* room : {"rm_2x2_10_CARF", "rm_2x2_12_SouthAmericanRF"}) {
-        SCOPED_TRACE(room);
-        const LevelDefinition* level = nullptr;
-        for (const LevelDefinition& l : levels::allLevels())
-            level = l.room == room ? &l : level;
-        ASSERT_NE(level, nullptr);
-        testsupport::Harness h(lktest::levelGame(), room);
-        lktest::Player p(h, *level);
-        h.rt().globals().paused = 1;
-        h.events();
-        for (int slot = 1; slot <= 4; ++slot) {
-            p.chooseTile(slot);
-            EXPECT_EQ(h.count(level->slot(slot).selectionMarker), 1) << slot;
-            EXPECT_EQ(markers(h, *level), 1) << "the other slots' markers are gone";
-        }
-        EXPECT_TRUE(eventsOf(h.events(), "sound").empty());
-        p.pressCell(1, 0);
-        EXPECT_EQ(p.kindAt(1, 0), level->slot(4).placedAnimal);
-    }
 }
 
 }  // namespace

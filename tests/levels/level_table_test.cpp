@@ -269,6 +269,12 @@ constexpr PausedTile kPausedTiles[] = {
     {"rm_2x2_10_AfricanSavanna4", 4, true, true},
     {"rm_2x2_10_AfricanSavanna4", 3, false, false},
     {"rm_2x2_4_AfricanTemperateForest", 1, false, false},
+    // The two American rain forests: every tile, the first and the last here, chooses silently.
+    {"rm_2x2_10_CARF", 1, false, true},
+    {"rm_2x2_10_CARF", 4, false, true},
+    {"rm_2x2_12_SouthAmericanRF", 1, false, true},
+    {"rm_2x2_12_SouthAmericanRF", 4, false, true},
+    {"rm_2x2_12_GreenlandIce", 4, false, false},
 };
 
 TEST(LevelRows, PausedTiles)
@@ -327,6 +333,12 @@ const NamedTile kNamedTiles[] = {
     {"rm_2x2_10_AfricanSavanna4", "obj_squirrelAfS4_4", "snd_lion", "lion"},
     {"rm_2x2_4_AfricanTemperateForest", "obj_leopardAfTF_1", "snd_ladybug", "ladybug"},
     {"rm_2x2_4_AfricanTemperateForest", "obj_mongooseAfTF_2", "snd_ant", "ant"},
+    {"rm_2x2_12_NorthAmericanSavanna", "obj_raccoon_2", "snd_racoon", "raccoon"},
+    {"rm_2x2_12_NorthAmericanTaiga", "obj_mallaradduck_3", "snd_mallardduck", "mallard duck", "obj_mallardduck_33",
+     "obj_mallardduck_333"},
+    // Drawn in the third and second rows.
+    {"rm_2x2_12_NorthAmericanTundra1", "obj_polarbear_2", "snd_polarbear", "polar bear"},
+    {"rm_2x2_12_NorthAmericanTundra1", "obj_arcticwolf_3", "snd_arcticwolf", "arctic wolf"},
 };
 
 TEST(LevelRows, NamedTilesPlayAndDrawTheirSlotsAnimal)
@@ -398,6 +410,7 @@ TEST(LevelRows, Frame3OnListedRightCells)
 // Levels that share one grid: the same cells to fill with the same slots, the same given cells.
 constexpr std::pair<const char*, const char*> kSharedGrids[] = {
     {"rm_2x2_10_AsianSavanna2", "rm_2x2_10_EuropeanTemperateForest"},
+    {"rm_2x2_12_EuropeanSavanna", "rm_2x2_12_NorthAmericanTaiga"},
 };
 
 TEST(LevelRows, SharedGrids)
