@@ -6,13 +6,6 @@ namespace levels {
 
 using namespace levelkit;
 
-namespace {
-
-constexpr int kBlue = rgb(16, 57, 254);
-constexpr int kYellow = rgb(245, 252, 3);
-
-}  // namespace
-
 std::vector<LevelDefinition> americas()
 {
     return {
@@ -52,8 +45,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptyGrIc",
             .settingsFile = "greenlandice",
             .cellsToFill = 12,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"arctic fox", "snd_arcticfox", "obj_arcticfoxGrIc_1", "obj_arcticfoxGrIc_11", "obj_arcticfoxGrIc_111"},
                 {"arctic hare", "snd_arctichare", "obj_arctichare_2", "obj_arctichare_22", "obj_arctichare_222"},
@@ -78,8 +71,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptyNAG",
             .settingsFile = "nagrassland",
             .cellsToFill = 10,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"badger", "snd_badger", "obj_badger_1", "obj_badger_11", "obj_badger_111"},
                 {"bat", "snd_bat", "obj_bat_2", "obj_bat_22", "obj_bat_222"},
@@ -104,8 +97,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptyNAS",
             .settingsFile = "nasavanna",
             .cellsToFill = 12,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             // The raccoon's sound is spelled with one c.
             .slots = {{
                 {"armadillo", "snd_armadillo", "obj_armadillo_1", "obj_armadillo_11", "obj_armadillo_111"},
@@ -131,8 +124,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptyNATa",
             .settingsFile = "nataiga",
             .cellsToFill = 12,
-            .namesColour = kYellow,
-            .timerColour = kYellow,
+            .namesColour = rgb(245, 252, 3),
+            .timerColour = rgb(245, 252, 3),
             // The mallard duck's tile is spelled unlike its marker and placed animal.
             .slots = {{
                 {"deer", "snd_deer", "obj_deer_1", "obj_deer_11", "obj_deer_111"},
@@ -184,8 +177,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptyArctic1",
             .settingsFile = "northamericantu1",
             .cellsToFill = 12,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"arctic hare", "snd_arctichare", "obj_arctichare_1", "obj_arctichare_11", "obj_arctichare_111"},
                 {"polar bear", "snd_polarbear", "obj_polarbear_2", "obj_polarbear_22", "obj_polarbear_222"},
@@ -239,8 +232,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptyArctic2",
             .settingsFile = "northamericantu",
             .cellsToFill = 10,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"dall sheep", "snd_dallsheep", "obj_dallsheep_1", "obj_dallsheep_11", "obj_dallsheep_111"},
                 {"moose", "snd_moose", "obj_moose_2", "obj_moose_22", "obj_moose_222"},
@@ -291,8 +284,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptySAG",
             .settingsFile = "southamericang",
             .cellsToFill = 10,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"armadillo", "snd_armadillo", "obj_armadilloSAG_1", "obj_armadilloSAG_11", "obj_armadilloSAG_111"},
                 {"flamingo", "snd_flamingo", "obj_flamingo_2", "obj_flamingo_22", "obj_flamingo_222"},
@@ -345,8 +338,8 @@ std::vector<LevelDefinition> americas()
             .emptyCell = "obj_emptySAS",
             .settingsFile = "southamericans",
             .cellsToFill = 10,
-            .namesColour = kBlue,
-            .timerColour = kBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"giant anteater", "snd_giantanteater", "obj_giantanteater_1", "obj_giantanteater_11",
                  "obj_giantanteater_111"},
