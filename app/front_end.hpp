@@ -14,6 +14,7 @@ struct Options {
     int displayW = 1024;
     int displayH = 576;
     std::filesystem::path dataDir;
+    std::filesystem::path assetDir;  // empty: the window front end finds it
     std::string room;
     std::string screenshot;
 };

@@ -28,6 +28,8 @@ Options:
   --display WxH       display size in pixels (default: the desktop's; 1024x576 headless)
   --data-dir DIR      folder of the settings files (default: $XDG_DATA_HOME/animal-sudoku)
   --room NAME         start in this room instead of the first
+  --asset-dir DIR     folder of the pictures, sounds and fonts (default: share/animal-sudoku beside
+                      the binary's bin/ folder, or the source tree's assets in the build folder)
   --screenshot FILE   with --script and without --headless: run the script in the window
                       renderer and write the last frame as PNG
   --help              show this text
@@ -99,6 +101,8 @@ int main(int argc, char** argv)
             options.dataDir = *v;
         else if (arg == "--room")
             options.room = *v;
+        else if (arg == "--asset-dir")
+            options.assetDir = *v;
         else if (arg == "--screenshot")
             options.screenshot = *v;
         else

@@ -17,6 +17,7 @@ int runWindow(const engine::GameContent& game, const Options& options)
     run.displayW = options.displayW;
     run.displayH = options.displayH;
     run.dataDir = options.dataDir;
+    run.assetDir = options.assetDir;
     run.room = options.room;
     run.script = options.script;
     run.screenshot = options.screenshot;

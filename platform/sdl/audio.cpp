@@ -54,8 +54,10 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name)
         return found->second;
     Mix_Chunk* c = nullptr;
     auto asset = manifest_.sounds.find(name);
-    if (asset == manifest_.sounds.end())
-        warnOnce(name, "is not in the asset manifest");
+    if (asset == manifest_.sounds.end()) {
+        if (!manifest_.unread)
+            warnOnce(name, "is not in the asset manifest");
+    }
     else if (!(c = Mix_LoadWAV(asset->second.file.c_str())))
         warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
     chunks_.emplace(name, c);

@@ -10,10 +10,6 @@
 #include "platform/headless/script_input.hpp"
 #include "platform/sdl/session.hpp"
 
-#ifndef ANIMAL_SUDOKU_ASSET_DIR
-#define ANIMAL_SUDOKU_ASSET_DIR "assets"
-#endif
-
 namespace sdlfront {
 
 namespace {
@@ -76,11 +72,6 @@ int play(Session& session)
 }
 
 }  // namespace
-
-std::filesystem::path defaultAssetDir()
-{
-    return ANIMAL_SUDOKU_ASSET_DIR;
-}
 
 int run(const engine::GameContent& game, const RunOptions& options)
 {

@@ -17,7 +17,7 @@ struct RunOptions {
     std::string room;                // start room; empty: the first
     std::string script;              // with screenshot: a runner script played as fast as it goes
     std::string screenshot;          // PNG of the last frame of the script
-    std::filesystem::path assetDir;  // empty: the build's asset folder
+    std::filesystem::path assetDir;  // empty: the one findAssetDir finds
     engine::Analytics* analytics = nullptr;  // not owned; null: events go nowhere
     engine::SocialSdk* social = nullptr;     // not owned; null: nothing to initialise
     std::function<bool()> networkConnected;  // empty: always connected
@@ -25,9 +25,6 @@ struct RunOptions {
     // quit flow would have kept (the count of wins).
     std::function<void(engine::Runtime&)> onWindowClosed;
 };
-
-// The build's asset folder.
-std::filesystem::path defaultAssetDir();
 
 // Plays the game in a window at 30 steps per second until it ends or the window closes; with a script and
 // a screenshot path, plays the script instead and writes its last frame. Returns the process exit code:

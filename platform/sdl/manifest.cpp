@@ -35,6 +35,7 @@ Manifest parseManifest(std::istream& in, const std::filesystem::path& assetDir, 
     json root = json::parse(in, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         warn << "animal-sudoku: asset manifest is not a JSON object; using placeholders\n";
+        m.unread = true;
         return m;
     }
     auto section = [&](const char* name) -> const json* {
@@ -82,9 +83,13 @@ Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn)
 {
     std::ifstream in(assetDir / "manifest.json");
     if (!in) {
-        warn << "animal-sudoku: no asset manifest at " << (assetDir / "manifest.json").string()
-             << "; using placeholders\n";
-        return {};
+        std::error_code ec;
+        const char* why = std::filesystem::is_directory(assetDir, ec) ? "has no readable manifest.json"
+                                                                       : "is missing or not a folder";
+        warn << "animal-sudoku: asset folder " << assetDir.string() << " " << why << "; playing with placeholders\n";
+        Manifest none;
+        none.unread = true;
+        return none;
     }
     return parseManifest(in, assetDir, warn);
 }

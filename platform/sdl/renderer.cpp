@@ -204,7 +204,8 @@ const Renderer::Picture& Renderer::makePicture(const std::string& name, SDL_Surf
     }
     auto asset = manifest_.sprites.find(name);
     if (asset == manifest_.sprites.end()) {
-        warnOnce("picture", name, "is not in the asset manifest; drawing a placeholder");
+        if (!manifest_.unread)
+            warnOnce("picture", name, "is not in the asset manifest; drawing a placeholder");
     } else {
         const SpriteAsset& a = asset->second;
         p.frames = a.frames;
@@ -273,7 +274,7 @@ const Renderer::Face& Renderer::face(const std::string& name)
             if (!f.font)
                 warnOnce("font", name, "cannot be loaded (" + std::string(TTF_GetError()) + "); using a default face");
         }
-    } else if (!name.empty() && name != kPlaceholderFace) {
+    } else if (!name.empty() && name != kPlaceholderFace && !manifest_.unread) {
         warnOnce("font", name, "is not in the asset manifest; using a default face");
     }
     if (!f.font && ttf_)

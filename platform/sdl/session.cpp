@@ -6,6 +6,8 @@
 #include <ostream>
 #include <thread>
 
+#include "platform/sdl/asset_dir.hpp"
+
 namespace sdlfront {
 
 namespace {
@@ -62,7 +64,7 @@ bool Session::open(std::string& error)
     }
     sdl_ = true;
 
-    manifest_ = loadManifest(options_.assetDir.empty() ? defaultAssetDir() : options_.assetDir, warn_);
+    manifest_ = loadManifest(findAssetDir(options_.assetDir), warn_);
 
     int displayW = options_.displayW, displayH = options_.displayH;
     if (!options_.displaySet) {

@@ -161,10 +161,9 @@ TEST_F(SdlRender, NoAssetsAtAllStillDraws)
     // Every picture is a placeholder: the empty cell's 64x64 box is outlined.
     EXPECT_TRUE(near(pixel(s, 192, 220), kMagenta, 8));
     EXPECT_TRUE(near(pixel(s, 255, 220), kMagenta, 8));
-    const std::string warnings = log.str();
-    EXPECT_NE(warnings.find("no asset manifest"), std::string::npos);
-    EXPECT_NE(warnings.find("fnt_names"), std::string::npos);
-    EXPECT_NE(warnings.find("spr_empty"), std::string::npos);
+    // One line says why, none follows for each picture, sound or font.
+    EXPECT_EQ(log.str(), "animal-sudoku: asset folder " + (data.path() / "nothing-here").string() +
+                             " is missing or not a folder; playing with placeholders\n");
 }
 
 }  // namespace
