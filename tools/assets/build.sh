@@ -3,7 +3,7 @@
 # Needs: node + npm (packages pinned in package-lock.json), rsvg-convert (librsvg2-bin), espeak-ng, sox,
 # vorbis-tools (oggenc), fluidsynth + fluid-soundfont-gm, fonts-sil-andika, optipng.
 # Usage: tools/assets/build.sh            everything
-#        tools/assets/build.sh animals    only the animal sprites (also: kit, backgrounds, map, sounds, music)
+#        tools/assets/build.sh animals    only the animal sprites (also: kit, icon, backgrounds, map, sounds, music)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +19,7 @@ run() { [ "$what" = all ] || [ "$what" = "$1" ]; }
 
 run animals     && node gen_animals.js
 run kit         && node gen_kit.js
+run icon        && node gen_icon.js
 run backgrounds && node gen_backgrounds.js
 run map         && node gen_worldmap.mjs
 run sounds      && node gen_sounds.js

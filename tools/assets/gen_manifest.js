@@ -134,6 +134,13 @@ for (const [n, size] of Object.entries(fonts)) fontsOut[n] = { file: 'fonts/Andi
 
 fs.writeFileSync(path.join(ASSETS, 'manifest.json'), JSON.stringify({ sprites, sounds, fonts: fontsOut }, null, 1) + '\n');
 
+// ---- the desktop icon (not loaded by the game; installed for menus)
+const icons = {};
+const iconPx = (f) => Number(f.match(/-(\d+)\.png$/)[1]);
+for (const f of fs.readdirSync(path.join(ASSETS, 'icon')).sort((a, b) => iconPx(a) - iconPx(b)))
+  icons[`${iconPx(f)}x${iconPx(f)}`] = { file: `icon/${f}`, licence: 'MIT',
+    source: `${EMOJI_SRC}, emoji "lion", unchanged, on our selected cell tile (tile look own work; tools/assets/gen_icon.js)` };
+
 // ---- LICENSES.md
 const rows = (o) => Object.entries(o).map(([n, e]) => `| ${n} | ${e.file} | ${e.licence} | ${e.source} |`).join('\n');
 const md = `# Licences of the game's assets
@@ -180,6 +187,12 @@ ${rows(sounds)}
 | name | file | licence | source and changes |
 |---|---|---|---|
 ${rows(fontsOut)}
+
+## Icon
+
+| size | file | licence | source and changes |
+|---|---|---|---|
+${rows(icons)}
 `;
 fs.writeFileSync(path.join(ASSETS, 'LICENSES.md'), md);
 console.log(`manifest: ${Object.keys(sprites).length} sprites, ${Object.keys(sounds).length} sounds, ${Object.keys(fontsOut).length} fonts`);

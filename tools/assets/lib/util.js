@@ -9,13 +9,15 @@ const BUILD = path.join(ROOT, 'build');                 // scratch files, not ke
 
 function mkdirp(d) { fs.mkdirSync(d, { recursive: true }); }
 
-// Render an SVG string to a PNG file with rsvg-convert.
-function renderSvg(svg, pngFile, keepSvgAs) {
+// Render an SVG string to a PNG file with rsvg-convert; size: the PNG's width and height in pixels when
+// not the SVG's own.
+function renderSvg(svg, pngFile, size) {
   mkdirp(BUILD);
   mkdirp(path.dirname(pngFile));
-  const svgFile = keepSvgAs || path.join(BUILD, path.basename(pngFile, '.png') + '.svg');
+  const svgFile = path.join(BUILD, path.basename(pngFile, '.png') + '.svg');
   fs.writeFileSync(svgFile, svg);
-  execFileSync('rsvg-convert', ['--format=png', '-o', pngFile, svgFile]);
+  const scale = size ? ['-w', String(size), '-h', String(size)] : [];
+  execFileSync('rsvg-convert', ['--format=png', ...scale, '-o', pngFile, svgFile]);
   return pngFile;
 }
 
