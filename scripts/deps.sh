@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libsimpleini-dev libcurl4-openssl-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev desktop-file-utils)
 fi
 
 missing=()
