@@ -95,7 +95,7 @@ struct LevelDefinition {
     std::vector<Deviation> deviations;
     // Room data of ours.
     std::string background;  // sprite drawn under the room
-    std::vector<engine::Placement> extraInstances;  // what else the room holds, beside the kit and the shared buttons
+    std::vector<engine::Placement> extraInstances{};  // what else the room holds, beside the kit and the shared buttons
 
     const SlotRow& slot(int n) const { return slots.at(static_cast<std::size_t>(n - 1)); }
 };

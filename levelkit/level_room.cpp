@@ -1,5 +1,6 @@
 #include "levelkit/level_room.hpp"
 
+#include "levelkit/bound_level.hpp"
 #include "levelkit/shared_names.hpp"
 
 namespace levelkit {
@@ -15,8 +16,10 @@ engine::RoomDef levelRoom(const LevelDefinition& level, const std::vector<engine
             const bool toFill = level.grid[row][col].toFill;
             at.push_back({toFill ? level.emptyCell : std::string(kGivenCell), cellPoint(col), cellPoint(row)});
         }
-    for (int n = 1; n <= 4; ++n)
-        at.push_back({level.slot(n).paletteTile, kPaletteX, paletteY(n)});
+    // Each tile beside its animal's name, also where the names are drawn out of slot order.
+    const std::array<int, 4> order = bindLevel(level)->nameOrder;
+    for (int row = 1; row <= 4; ++row)
+        at.push_back({level.slot(order[row - 1]).paletteTile, kPaletteX, paletteY(row)});
     at.push_back({std::string(kEraseButton), kEraseButtonAt.x, kEraseButtonAt.y});
     at.insert(at.end(), level.extraInstances.begin(), level.extraInstances.end());
     at.insert(at.end(), sharedButtons.begin(), sharedButtons.end());

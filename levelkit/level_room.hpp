@@ -13,7 +13,7 @@ inline constexpr engine::Point kControllerAt{0, 0};
 inline constexpr engine::Point kCheckButtonAt{104, 192};
 inline constexpr engine::Point kEraseButtonAt{104, 272};
 inline constexpr double kPaletteX = 512;
-inline constexpr double paletteY(int slot) { return cellPoint(slot - 1); }
+inline constexpr double paletteY(int row) { return cellPoint(row - 1); }  // row 1 to 4, beside the names
 
 // The room of a level: its controller, check button, an empty cell on each cell to fill, a given
 // cell on each other cell, its four palette tiles and the erase button, the level's extra instances,

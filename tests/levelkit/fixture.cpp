@@ -59,7 +59,8 @@ const engine::GameContent& levelGame()
 
 void Player::chooseTile(int slot)
 {
-    h_.press(kPaletteX + 32, paletteY(slot) + 32);
+    const engine::Instance* tile = h_.first(level_.slot(slot).paletteTile);
+    h_.press(tile->x + 32, tile->y + 32);
     h_.step();
 }
 

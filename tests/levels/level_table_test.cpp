@@ -135,6 +135,8 @@ void expectTexts(Harness& h, const LevelDefinition& level)
         EXPECT_EQ(name->text, level.slot(order[row]).drawnName);
         EXPECT_EQ(name->colour, level.namesColour);
         EXPECT_EQ(name->font, kNamesFont);
+        EXPECT_NE(h.at(level.slot(order[row]).paletteTile, kPaletteX + 1, paletteY(row + 1) + 1), nullptr)
+            << "each tile stands beside its animal's name";
     }
     const engine::TextCommand* timer = textAt(h.rt(), 256, 64);
     ASSERT_NE(timer, nullptr);
