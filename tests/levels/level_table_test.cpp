@@ -277,6 +277,9 @@ constexpr PausedTile kPausedTiles[] = {
     {"rm_2x2_12_SouthAmericanRF", 1, false, true},
     {"rm_2x2_12_SouthAmericanRF", 4, false, true},
     {"rm_2x2_12_GreenlandIce", 4, false, false},
+    {"rm_2x2_12_AustralianRainForest", 4, false, true},
+    {"rm_2x2_12_AustralianRainForest", 1, false, true},
+    {"rm_2x2_10_AustralianSavanna", 3, false, false},
 };
 
 TEST(LevelRows, PausedTiles)
@@ -341,6 +344,9 @@ const NamedTile kNamedTiles[] = {
     // Drawn in the third and second rows.
     {"rm_2x2_12_NorthAmericanTundra1", "obj_polarbear_2", "snd_polarbear", "polar bear"},
     {"rm_2x2_12_NorthAmericanTundra1", "obj_arcticwolf_3", "snd_arcticwolf", "arctic wolf"},
+    {"rm_2x2_12_AustralianGrassland", "obj_antAusG_1", "snd_cockatoo", "cockatoo"},
+    {"rm_2x2_12_AustralianGrassland", "obj_opposumAusG_2", "snd_wombat", "wombat"},
+    {"rm_2x2_12_AustralianGrassland", "obj_kangarooAusG_3", "snd_emu", "emu"},
 };
 
 TEST(LevelRows, NamedTilesPlayAndDrawTheirSlotsAnimal)
@@ -383,6 +389,7 @@ struct Frame3Row {
 };
 const std::vector<Frame3Row> kFrame3Cells = {
     {"rm_2x2_8_AfricanDesert", 3, {{192, 256}, {320, 384}}},
+    {"rm_2x2_10_AustralianSavanna", 2, {{256, 256}}},
 };
 
 TEST(LevelRows, Frame3OnListedRightCells)
