@@ -34,6 +34,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_desert",
+            .extraInstances = {},
         },
         {
             // The kinds of slots 1 to 3 carry other animals' names than the slots' own.
@@ -61,6 +62,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_grassland",
+            .extraInstances = {},
         },
         {
             // All four bats are given: slot 1 has no cell to fill.
@@ -88,6 +90,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_grassland",
+            .extraInstances = {},
         },
         {
             .name = "Australian rain forest",
@@ -116,6 +119,7 @@ std::vector<LevelDefinition> australiaOceans()
             // While paused its tiles still choose, silently.
             .deviations = {TilePauseAroundSoundOnly{0}},
             .background = "bg_rainforest",
+            .extraInstances = {},
         },
         {
             .name = "Australian savanna",
@@ -144,6 +148,7 @@ std::vector<LevelDefinition> australiaOceans()
             // A right frilled lizard in the middle of the top-left region shows frame 3.
             .deviations = {Frame3OnRightCells{2, {{256, 256}}}},
             .background = "bg_savanna",
+            .extraInstances = {},
         },
         {
             .name = "Australian temperate forest",
@@ -171,6 +176,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_temperateforest",
+            .extraInstances = {},
         },
         {
             .name = "Antarctica ice",
@@ -198,6 +204,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ice",
+            .extraInstances = {},
         },
         {
             .name = "Arctic Ocean",
@@ -224,6 +231,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
+            .extraInstances = {},
         },
         {
             .name = "Atlantic Ocean",
@@ -250,6 +258,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
+            .extraInstances = {},
         },
         {
             // All four clownfish are given: slot 1 has no cell to fill.
@@ -277,6 +286,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
+            .extraInstances = {},
         },
         {
             .name = "Pacific Ocean",
@@ -303,6 +313,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
+            .extraInstances = {},
         },
         {
             .name = "Southern Ocean",
@@ -329,6 +340,7 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
+            .extraInstances = {},
         },
     };
 }
