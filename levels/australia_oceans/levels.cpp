@@ -34,7 +34,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_desert",
-            .extraInstances = {},
         },
         {
             // The kinds of slots 1 to 3 carry other animals' names than the slots' own.
@@ -62,7 +61,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_grassland",
-            .extraInstances = {},
         },
         {
             // All four bats are given: slot 1 has no cell to fill.
@@ -90,7 +88,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_grassland",
-            .extraInstances = {},
         },
         {
             .name = "Australian rain forest",
@@ -119,7 +116,6 @@ std::vector<LevelDefinition> australiaOceans()
             // While paused its tiles still choose, silently.
             .deviations = {TilePauseAroundSoundOnly{0}},
             .background = "bg_rainforest",
-            .extraInstances = {},
         },
         {
             .name = "Australian savanna",
@@ -148,7 +144,6 @@ std::vector<LevelDefinition> australiaOceans()
             // A right frilled lizard in the middle of the top-left region shows frame 3.
             .deviations = {Frame3OnRightCells{2, {{256, 256}}}},
             .background = "bg_savanna",
-            .extraInstances = {},
         },
         {
             .name = "Australian temperate forest",
@@ -176,7 +171,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_temperateforest",
-            .extraInstances = {},
         },
         {
             .name = "Antarctica ice",
@@ -204,7 +198,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ice",
-            .extraInstances = {},
         },
         {
             .name = "Arctic Ocean",
@@ -231,7 +224,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
-            .extraInstances = {},
         },
         {
             .name = "Atlantic Ocean",
@@ -258,7 +250,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
-            .extraInstances = {},
         },
         {
             // All four clownfish are given: slot 1 has no cell to fill.
@@ -286,7 +277,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
-            .extraInstances = {},
         },
         {
             .name = "Pacific Ocean",
@@ -313,7 +303,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
-            .extraInstances = {},
         },
         {
             .name = "Southern Ocean",
@@ -340,7 +329,6 @@ std::vector<LevelDefinition> australiaOceans()
             }},
             .deviations = {},
             .background = "bg_ocean",
-            .extraInstances = {},
         },
     };
 }

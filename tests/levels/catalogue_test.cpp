@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "camera/camera.hpp"
 #include "frame/frame.hpp"
@@ -102,6 +103,14 @@ TEST(Catalogue, AgreesWithTheAssetBuildsLevelTable)
     std::map<std::string, nlohmann::json> rows;
     for (const auto& row : table["levels"])
         rows[row["room"].get<std::string>()] = row;
+    std::set<std::string> levelRooms;
+    for (const LevelDefinition& level : levels::allLevels())
+        levelRooms.insert(level.room);
+    for (const auto& [room, row] : rows) {
+        if (room.starts_with("rm_2x2_")) {
+            EXPECT_TRUE(levelRooms.contains(room)) << "the asset table has a level the game lacks: " << room;
+        }
+    }
     for (const LevelDefinition& level : levels::allLevels()) {
         SCOPED_TRACE(level.name);
         ASSERT_TRUE(rows.contains(level.room));
