@@ -9,7 +9,6 @@ using namespace levelkit;
 
 namespace {
 
-constexpr int kSavannaBlue = rgb(16, 57, 254);
 constexpr std::string_view kSecondCheckButton = "obj_check";
 
 // Named on its own: the second check button obj_check is bound to its placed animals.
@@ -141,8 +140,8 @@ std::vector<LevelDefinition> africa()
             .emptyCell = "obj_emptyAfG",
             .settingsFile = "africangrassland",
             .cellsToFill = 10,
-            .namesColour = kSavannaBlue,
-            .timerColour = kSavannaBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"crocodile", "snd_crocodile", "obj_crocodileAfG_1", "obj_crocodileAfG_11", "obj_crocodileAfG_111"},
                 {"ladybug", "snd_ladybug", "obj_ladybugAfG_2", "obj_ladybugAfG_22", "obj_ladybugAfG_222"},
@@ -167,8 +166,8 @@ std::vector<LevelDefinition> africa()
             .emptyCell = "obj_emptyAfricanSavana3",
             .settingsFile = "africans3",
             .cellsToFill = 8,
-            .namesColour = kSavannaBlue,
-            .timerColour = kSavannaBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"mongoose", "snd_mongoose", "obj_civetAfS3_1", "obj_civetAfS3_11", "obj_civetAfS3_111"},
                 {"eagle", "snd_eagle", "obj_eagleAfS3_2", "obj_eagleAfS3_22", "obj_eagleAfS3_222"},
@@ -193,8 +192,8 @@ std::vector<LevelDefinition> africa()
             .emptyCell = "obj_emptyAfricanSavana4",
             .settingsFile = "africans4",
             .cellsToFill = 10,
-            .namesColour = kSavannaBlue,
-            .timerColour = kSavannaBlue,
+            .namesColour = rgb(16, 57, 254),
+            .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"crocodile", "snd_crocodile", "obj_frogAfS3_1", "obj_frogAfS4_11", "obj_frogAfS4_111"},
                 {"baboon", "snd_baboon", "obj_gorillaAfS4_2", "obj_gorillaAfS4_22", "obj_gorillaAfS4_222"},
