@@ -22,6 +22,8 @@ MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn) : manifest_
     open_ = true;
     Mix_AllocateChannels(kChannels);
     channels_.resize(kChannels);
+    Mix_Volume(-1, kVolumes.sounds);
+    Mix_VolumeMusic(kVolumes.music);
 }
 
 MixerAudio::~MixerAudio()

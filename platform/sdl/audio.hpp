@@ -19,6 +19,14 @@ namespace sdlfront {
 class MixerAudio final : public engine::Audio {
 public:
     static constexpr int kChannels = 16;
+    // Mixer volumes (0..MIX_MAX_VOLUME), the one place where the kinds of sound are balanced. The names
+    // and the jingle are made at about -18 dBFS RMS (tools/assets/gen_sounds.js) and play at full volume;
+    // the music, made at the same level, plays at a third (-9.7 dB), well under the spoken names.
+    struct Volumes {
+        int sounds;
+        int music;
+    };
+    static constexpr Volumes kVolumes{MIX_MAX_VOLUME, MIX_MAX_VOLUME / 3};
 
     MixerAudio(const Manifest& manifest, std::ostream& warn);
     ~MixerAudio() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -37,6 +38,18 @@ TEST_F(SdlAudio, PlaysStopsAndLoopsMusic)
     EXPECT_FALSE(audio.isPlaying("snd_beep"));
     audio.stop("snd_music");
     EXPECT_FALSE(audio.isPlaying("snd_music"));
+}
+
+TEST_F(SdlAudio, MusicPlaysWellUnderTheSounds)
+{
+    sdlfront::MixerAudio audio(manifest, log);
+    ASSERT_TRUE(audio.available()) << log.str();
+    audio.play("snd_music", 1, true);
+    const int music = Mix_VolumeMusic(-1), sounds = Mix_Volume(0, -1);
+    EXPECT_EQ(sounds, sdlfront::MixerAudio::kVolumes.sounds);
+    EXPECT_EQ(music, sdlfront::MixerAudio::kVolumes.music);
+    EXPECT_EQ(Mix_Volume(sdlfront::MixerAudio::kChannels - 1, -1), sounds);
+    EXPECT_LE(20 * std::log10(double(music) / sounds), -6.0) << "music at least 6 dB under the names";
 }
 
 TEST_F(SdlAudio, BusyChannelsGoToHigherPriority)

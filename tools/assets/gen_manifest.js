@@ -71,11 +71,21 @@ fs.writeFileSync(path.join(L, 'NaturalEarth-public-domain.txt'),
   'Natural Earth data are in the public domain: "No permission is needed to use Natural Earth. Crediting the\n' +
   'authors is unnecessary." The country shapes of the title map come from Natural Earth 4.1.0 Admin 0\n' +
   `countries, 1:50m, as redistributed in the npm package world-atlas ${V.atlas} (ISC, see ISC-world-atlas.txt).\n`);
-fs.writeFileSync(path.join(L, 'espeak-ng-output.txt'),
-  'The spoken animal names (sounds/snd_<animal>.ogg) were synthesised with espeak-ng (Debian package espeak-ng).\n' +
-  'espeak-ng is licensed under the GPL version 3 or later; that licence covers the program, not the audio it\n' +
-  'produces. The recordings are our own output, treated as own work of the Animal Sudoku project, like the\n' +
-  'other material marked "own".\n');
+// the speech engine, its voice and its lexicons as Debian ships them: the copyright files in full
+{
+  const doc = (p) => fs.readFileSync(`/usr/share/doc/${p}/copyright`, 'utf8').trim();
+  const festival = doc('festival'), end = festival.indexOf('\tSome further comments:');
+  fs.writeFileSync(path.join(L, 'festival-slt-hts.txt'),
+    'The spoken animal names (sounds/snd_<animal>.ogg) were synthesised with the Festival speech synthesis\n' +
+    'system (Debian package festival) and the HTS voice cmu_us_slt_arctic_hts (Debian package\n' +
+    'festvox-us-slt-hts), with the CMU and POS lexicons (festlex-cmu, festlex-poslex). These are free\n' +
+    'software under the permissive licences below, which cover the programs and the voice data; the\n' +
+    'recordings are our own output, treated as own work of the Animal Sudoku project.\n\n' +
+    '==== festvox-us-slt-hts (the voice) ====\n\n' + doc('festvox-us-slt-hts') + '\n\n' +
+    '==== festival (the main licence of the system) ====\n\n' + festival.slice(0, end > 0 ? end : undefined).trim() + '\n\n' +
+    '==== festlex-cmu ====\n\n' + doc('festlex-cmu') + '\n\n' +
+    '==== festlex-poslex ====\n\n' + doc('festlex-poslex') + '\n');
+}
 
 // ---- manifest
 const sprites = {}, sounds = {}, fontsOut = {};
@@ -127,7 +137,7 @@ S('bg_worldmap', 'backgrounds/bg_worldmap.png', 1, 2560, 1440, 0, 0,
   'public domain map data + own');
 
 for (const a of animalList())
-  sounds[a.sound] = { file: `sounds/${a.sound}.ogg`, source: `"${a.name}" spoken by espeak-ng (voice en-us), trimmed and normalised with sox`, licence: 'own (espeak-ng output)' };
+  sounds[a.sound] = { file: `sounds/${a.sound}.ogg`, source: `"${a.name}" spoken by Festival with the HTS voice cmu_us_slt_arctic_hts, trimmed and loudness-matched with sox`, licence: 'own (Festival output)' };
 sounds.snd_win = { file: 'sounds/snd_win.ogg', source: 'own jingle (tools/assets/gen_music.js), played with FluidSynth and the FluidR3_GM sound font', licence: 'own; sound font MIT' };
 sounds.snd_music = { file: 'sounds/snd_music.ogg', music: true, source: 'own 16-bar loop (tools/assets/gen_music.js), played with FluidSynth and the FluidR3_GM sound font', licence: 'own; sound font MIT' };
 for (const [n, size] of Object.entries(fonts)) fontsOut[n] = { file: 'fonts/Andika-Regular.ttf', size, source: FONT_SRC, licence: FONT_LIC };
@@ -159,7 +169,7 @@ tools/assets/ (see its README); building the game needs none of those tools.
 | OFL-1.1 | Andika font, SIL International, Reserved Font Names "Andika" and "SIL"; shipped unchanged | fonts/OFL.txt |
 | public domain | Natural Earth map data | licenses/NaturalEarth-public-domain.txt |
 | ISC | world-atlas, d3-geo, topojson-client (used at preparation time only, not shipped) | licenses/ISC-*.txt |
-| espeak-ng output | the spoken names come out of espeak-ng (GPL-3.0-or-later program); the audio is our output | licenses/espeak-ng-output.txt |
+| Festival output | the spoken names come out of Festival and its HTS voice cmu_us_slt_arctic_hts (free, permissive licences of CSTR Edinburgh, CMU and the HTS working group); the audio is our output | licenses/festival-slt-hts.txt |
 | sound font MIT | FluidR3_GM by Frank Wen played our own notes for the music and the jingle | licenses/MIT-FluidR3_GM.txt |
 
 Pinned versions: @iconify-json/fluent-emoji-flat ${V.emoji}, @iconify-json/fluent ${V.ui}, world-atlas ${V.atlas},
