@@ -2,7 +2,7 @@
 // kind: "fluent" (emoji as it is), "fluent-edited" (emoji recoloured / combined with our shapes),
 // "drawn" (our own drawing in the same flat look). Every picture is a 32x32 SVG body.
 const { emoji, recolor, setPaths } = require('./fluent');
-const { bird, longBody, drawn, D } = require('./drawn');
+const { bird, drawn, D } = require('./drawn');
 
 const F = (icon) => ({ kind: 'fluent', icons: [icon], body: () => emoji(icon) });
 const E = (icon, fn) => ({ kind: 'fluent-edited', icons: [icon], body: () => fn(emoji(icon)) });
@@ -21,12 +21,10 @@ const deerNoAntlers = (far, body, belly, extra = '') =>
 
 const A = {
   africangreyparrot: parrot('#9aa0a6', '#2b2b2b', '#7d838a', '#e0262b', '#f2f2f2'),
-  ant: F('ant'),
+  ant: Dr(drawn.ant),
   antelope: deerNoAntlers('#a86a33', '#d08a48', '#fff5e6',
     '<path fill="#3b2a20" d="M7.3 6.2Q6.4 2.5 8.5 0.6L9.2 1Q7.8 3.2 8.6 6.2Z"/><path fill="#3b2a20" d="M9.4 6.2Q9.6 2.5 12 1L12.6 1.5Q10.6 3.4 10.7 6.3Z"/><path fill="#3b2a20" d="M12.5 17.2h14v1.6h-14z"/>'),
-  // a small white fox face with its big bushy tail, so it never looks like the arctic wolf
-  arcticfox: E('fox', (b) => '<path fill="#ffffff" d="M14 31Q30 32.5 31.5 21Q32 11 25.5 10.5Q29 19 23 24Q17 28 14 31Z"/><path fill="#dfe7ef" d="M27 12.5Q31 15 30.5 20Q29.5 15 25.8 13Z"/>' +
-    `<g transform="translate(0 1) scale(0.82)">${recolor(b, { '#ff822d': '#f4f6f9', '#ff6723': '#c9d3de', '#ffdea7': '#ffffff' })}</g>`),
+  arcticfox: Dr(drawn.arcticfox),
   arctichare: F('rabbit'),
   arctictern: Dr(() => bird({ body: '#ffffff', wing: '#c9d3de', tail: '#e6ebf0', cap: '#1c1c1c', beak: '#f8312f', feet: '#f8312f', beakLen: 5.5, beakH: 2.4, tailShape: 'fork' })),
   arcticwolf: R('wolf', { '#9b9b9b': '#c9d1da', '#d3d3d3': '#ffffff' }, {}),
@@ -36,8 +34,7 @@ const A = {
   // a warm grey-brown American badger, unlike the black skunk of the same level
   badger: R('badger', { '#636363': '#9c8a70', '#212121': '#4a3e30', '#d3d3d3': '#f4f0e8' }, {}),
   baldeagle: F('eagle'),
-  bandicoot: R('rat', { '#212121': '#b08a62', '#636363': '#d1ad84', '#ff8687': '#9a7350' }, {},
-    '<path fill="#6d4534" d="M21 14.2h1.5v4h-1.5zM24 14.5h1.5v4h-1.5zM27 15.2h1.4v3.5h-1.4z"/>'),
+  bandicoot: Dr(drawn.bandicoot),
   bat: F('bat'),
   beaver: F('beaver'),
   bee: F('honeybee'),
@@ -54,8 +51,7 @@ const A = {
   cheetah: R('leopard', { '#ff9f2e': '#e8b04a', '#ffb02e': '#f6c65b', '#6d4534': '#1c1c1c' }, {},
     '<path fill="#1c1c1c" d="M3.6 10.5l.9-.2l.6 4l-.9.2z"/>'),
   chimpanzee: R('orangutan', { '#ff822d': '#3d2f29', '#ff6723': '#2a201c', '#d3883e': '#2a201c', '#f3ad61': '#d9b28c' }, {}),
-  civet: R('cat', { '#d3883e': '#2b2b2b', '#f3ad61': '#bdb3a0', '#ffdea7': '#ece6da' }, {},
-    '<path fill="#2b2b2b" d="M3.2 9.6Q5 8.6 7.2 9.8L6.8 12Q5 11 3.4 11.6Z"/>'),
+  civet: Dr(drawn.civet),
   clownfish: R('fish', { '#00a6ed': '#ff7a1a', '#0074ba': '#e05a00' }, {},
     '<path fill="#ffffff" d="M10 6.5h3v19h-3zM18 7h3v18.5h-3z"/><path fill="#1c1c1c" d="M9.4 6.5h.6v19h-.6zM13 6.5h.6v19H13zM17.4 7h.6v18.5h-.6zM21 7h.6v18.5H21z"/>'),
   cockatoo: parrot('#f7f7f7', '#3b3b3b', '#e6e6e6', '#f3d34a', '#dcdcdc',
@@ -86,7 +82,9 @@ const A = {
   gecko: F('lizard'),
   giantanteater: Dr(drawn.giantanteater),
   giantpanda: F('panda'),
-  goat: F('goat'),
+  // a white mountain goat with black horns and hooves and a beard, unlike the tan deer of its level
+  goat: R('goat', { '#f3ad61': '#ffffff', '#d3883e': '#d9dde2', '#6d4534': '#2b2b2b', '#9b9b9b': '#2b2b2b' }, {},
+    '<path fill="#ffffff" d="M2.6 12.4Q3.4 16.6 5.6 17.4Q6.4 14.4 5.4 12Z"/>'),
   gorilla: F('gorilla'),
   grasshopper: F('cricket'),
   greenanaconda: snake('#5e7d2a', '#c9c46a',
@@ -102,16 +100,14 @@ const A = {
     extra: '<path fill="#ffffff" d="M16 15.6l2-.8l1.4 5l-2 .7zM20.5 14.8l1.8.1l.8 5.3l-1.8.2z"/><path fill="#1c1c1c" d="M4.6 5.8Q4 3.5 5.2 2.5Q5.5 4.5 6 5.4ZM16 2.4Q17.5 3.6 17.4 5.9Q16.5 4.7 15.4 4Z"/>' })),
   hornbill: Dr(() => bird({ body: '#2b2b2b', belly: '#ffffff', head: '#2b2b2b', wing: '#1c1c1c', tail: '#ffffff', beak: '#fcb72e', beakLen: 8.5, beakH: 3.6, beakCurve: 2, feet: '#6d6d6d', eyeRing: '#f8312f',
     extra: '<path fill="#f8312f" d="M4.5 9.4Q2 6.2 -1.2 8.8Q0.5 7.6 4.6 8.2Z" transform="translate(1.6 0)"/><path fill="#f8312f" d="M5 9.5Q1 5.5 -1.5 9Q2 8.3 5 10.2Z"/>' })),
-  hummingbird: Dr(() => bird({ body: '#2dbf7a', belly: '#d8f5e3', head: '#2dbf7a', wing: '#1e9a60', tail: '#1e9a60', throat: '#f70a8d', beak: '#2b2b2b', beakLen: 8.5, beakH: 1.3, feet: '#2b2b2b', tailShape: 'long',
-    extra: '<path fill="#8fe3b5" d="M15 14Q16 2 27 1.5Q28 9 17 16Z"/>' })),
+  hummingbird: Dr(drawn.hummingbird),
   ibex: R('goat', { '#d3883e': '#7a5a3c', '#f3ad61': '#a27b55', '#9b9b9b': '#6b5a48' }, { 5: null },
     '<path fill="#6b5a48" d="M6.2 7Q6 1 13 0.5Q19 0.8 20 6Q17.5 3 13.5 3Q9 3.2 8 7.2Z"/><path fill="#574838" d="M10 1.8l.9 1.6M13 1l.4 1.8M16 1.5l-.3 1.8" stroke="#574838" stroke-width="0.7"/>'),
   jay: Dr(() => bird({ body: '#3b7ddd', belly: '#eef3fb', head: '#3b7ddd', wing: '#2a5fb0', tail: '#2a5fb0', throat: '#ffffff', beak: '#2b2b2b', beakLen: 3.5, beakH: 2.6, feet: '#3b3b3b', crest: 'M7 6Q9 -1 16 1.5Q12.5 3 14 6Z', crestColor: '#3b7ddd',
     extra: '<path fill="#1c1c1c" d="M5 15.5Q10 19.5 15 15.2L15.2 16.6Q10 21 4.7 16.8Z"/><path fill="#ffffff" d="M18 16.2h1.3v3h-1.3zM21 16.4h1.3v3H21z"/>' })),
   jellyfish: F('jellyfish'),
-  jerboa: R('mouse', { '#b4acbc': '#e6c48f', '#cdc4d6': '#f5dfb8', '#ff8687': '#e6c48f' }, {},
-    '<path fill="#1c1c1c" d="M28 24.5Q31.5 24 31.8 27Q30 28 28 27Z"/><path fill="#ffffff" d="M29.5 24.6Q31.6 24.8 31.8 27Q30.7 26 29.5 26Z"/>'),
-  kangaroo: F('kangaroo'),
+  jerboa: Dr(drawn.jerboa),
+  kangaroo: Dr(drawn.kangaroo),
   kingcobra: snake('#8a7a3a', '#e8d68a',
     '<path fill="#6e5f2a" d="M18 1Q13 1 13.5 6Q14 9.5 17 10Q19 10 22 10Q25 9.5 25.5 6Q26 1 21 1Z"/><path fill="#e8d68a" d="M17.5 4Q19.5 2.5 21.5 4L21 8Q19.5 9 18 8Z"/><circle cx="17.8" cy="3.8" r="0.9" fill="#1c1c1c"/><circle cx="21.2" cy="3.8" r="0.9" fill="#1c1c1c"/>'),
   koala: F('koala'),
@@ -124,9 +120,8 @@ const A = {
   mallardduck: F('duck'),
   mantaray: Dr(drawn.mantaray),
   meerkat: Dr(drawn.meerkat),
-  mink: Dr(() => longBody({ body: '#4a2e22', face: '#5a382a', chin: '#f2f2f2', tail: '#3a231a', bushy: false })),
-  mongoose: Dr(() => longBody({ body: '#9a8b74', face: '#8a7b66', tail: '#8a7b66', tailTip: '#3b3b3b', legs: '#6d604f',
-    extra: '<path fill="#7d6f5c" d="M12 13.5l1 1M16 13l1 1M20 13.5l1 1M14 16l1 1M18 16l1 1M22 16l1 1" stroke="#6d604f" stroke-width="0.7"/>' })),
+  mink: Dr(drawn.mink),
+  mongoose: Dr(drawn.mongoose),
   moose: F('moose'),
   mosquito: F('mosquito'),
   muskox: R('bison', { '#7d4533': '#3e2c22', '#a56953': '#5a4232', '#6d4534': '#4a3428', '#f9c23c': '#e9dcc0' }, {},
@@ -134,8 +129,7 @@ const A = {
   narwhal: R('whale', { '#00a6ed': '#7f97a8', '#aeddff': '#d9e3ea' }, {},
     '<path fill="#d9c48a" d="M4 15L-1 4.5L0.6 4L6 14Z"/><circle cx="12" cy="10" r="0.8" fill="#5d7283"/><circle cx="16" cy="12" r="0.8" fill="#5d7283"/><circle cx="20" cy="9" r="0.8" fill="#5d7283"/><circle cx="22" cy="13" r="0.8" fill="#5d7283"/>'),
   octopus: F('octopus'),
-  okapi: deerNoAntlers('#4a2818', '#7a4028', '#7a4028',
-    '<path fill="#f4ead6" d="M21.5 22h1.6v1.2h-1.6zM21.5 24.4h1.6v1.2h-1.6zM25 22h1.6v1.2H25zM25 24.4h1.6v1.2H25zM23.5 18.2h4v1h-4zM23.5 20h4v1h-4z"/><path fill="#d8b48a" d="M3.5 9.2Q4.5 7 8 7.5L9.5 12Q6 13.5 3.2 11.5Z"/><path fill="#3a2118" d="M7.2 7.5L7 5.2h1l.3 2.3z"/>'),
+  okapi: Dr(drawn.okapi),
   opossum: R('rat', { '#212121': '#9c9c9c', '#636363': '#f2f2f2' }, {}),
   orca: R('dolphin', { '#00a6ed': '#1f2328', '#aeddff': '#ffffff' }, {},
     '<ellipse cx="10.5" cy="7" rx="2.2" ry="1.1" fill="#ffffff" transform="rotate(-15 10.5 7)"/>'),
@@ -174,8 +168,7 @@ const A = {
   starfish: R('star', { '#fcd53f': '#ff7a3d' }, {},
     '<circle cx="16" cy="16" r="1.3" fill="#ffb27a"/><circle cx="16" cy="9" r="1" fill="#ffb27a"/><circle cx="10" cy="14" r="1" fill="#ffb27a"/><circle cx="22" cy="14" r="1" fill="#ffb27a"/><circle cx="12" cy="21" r="1" fill="#ffb27a"/><circle cx="20" cy="21" r="1" fill="#ffb27a"/>'),
   stingray: Dr(drawn.stingray),
-  tapir: R('pig', { '#ff5e59': '#4a3f3a', '#ff8687': '#5f524b', '#fbb8ab': '#6e6058' }, {},
-    '<path fill="#4a3f3a" d="M5 13Q0 13 -0.5 18.5Q1 19.5 2 18Q3 15.8 5.5 16.5Z"/><circle cx="8" cy="8.6" r="1.6" fill="#4a3f3a"/>'),
+  tapir: Dr(drawn.tapir),
   toucan: Dr(() => bird({ body: '#1c1c1c', head: '#1c1c1c', wing: '#2b2b2b', tail: '#1c1c1c', throat: '#fff5c2', beak: '#ff8a1a', beakLen: 10, beakH: 5, beakCurve: 1.2, feet: '#4f7fe0', eyeRing: '#6fd06f',
     extra: '<path fill="#f8312f" d="M15 23.5Q18 25.5 22 23.5L21 25.2Q18 26.2 15.5 25Z"/><path fill="#1c1c1c" d="M-4.3 11.4Q-5 10.8 -4.8 12.2Z"/>' })),
   wanderingalbatross: Dr(() =>
@@ -183,11 +176,10 @@ const A = {
     '<path fill="#ffffff" d="M14 12Q9 8 3 8.8Q9 10.5 13.2 15ZM18 12Q23 8 29 8.8Q23 10.5 18.8 15Z"/>' +
     '<ellipse cx="16" cy="17" rx="4.5" ry="9" fill="#ffffff"/><path fill="#e6e6e6" d="M13 24h6l-3 5z"/>' +
     '<circle cx="16" cy="9" r="3.6" fill="#ffffff"/><path fill="#f0a7b5" d="M15 10.5h2l-.6 5h-.8z"/><circle cx="14.6" cy="8.3" r="0.7" fill="#1c1c1c"/><circle cx="17.4" cy="8.3" r="0.7" fill="#1c1c1c"/>'),
-  weasel: Dr(() => longBody({ body: '#a5673c', belly: '#fff5e6', chin: '#fff5e6', tail: '#a5673c', tailTip: '#5a3a22' })),
+  weasel: Dr(drawn.weasel),
   wildboar: F('boar'),
   wolf: F('wolf'),
-  wolverine: Dr(() => longBody({ body: '#3b2a20', face: '#4a3526', stripe: '#c9955a', tail: '#3b2a20', bushy: true, mask: '#2a1d16',
-    extra: '<path fill="#c9955a" d="M5 9.8Q7.5 8.8 10 10.2L9.7 10.9Q7.5 9.8 5.2 10.6Z"/>' })),
+  wolverine: Dr(drawn.wolverine),
   wombat: Dr(drawn.wombat),
   woodpecker: Dr(() => bird({ body: '#2b2b2b', head: '#ffffff', cap: '#f8312f', belly: '#ffffff', wing: '#1c1c1c', tail: '#1c1c1c', beak: '#5a5a5a', beakLen: 5, beakH: 2.6, feet: '#6d6d6d', tailShape: 'stiff', mask: '#1c1c1c',
     extra: '<path fill="#ffffff" d="M16 15.5h1.4v1.4H16zM19 15.2h1.4v1.4H19zM22 16.2h1.4v1.4H22zM17.5 18.2h1.4v1.4h-1.4zM20.5 18.5h1.4v1.4h-1.4z"/>' })),

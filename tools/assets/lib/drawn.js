@@ -35,28 +35,6 @@ function bird(o) {
   return s + c.extra;
 }
 
-// A long, low animal of the weasel family (and look-alikes) walking left.
-function longBody(o) {
-  const c = Object.assign({ body: '#a56953', belly: null, face: null, mask: null, ear: null, tail: null,
-    tailTip: null, nose: D, legs: null, bushy: false, extra: '', stripe: null, chin: null }, o);
-  const legs = c.legs || c.body, tail = c.tail || c.body, face = c.face || c.body;
-  let s = '';
-  s += c.bushy
-    ? `<path fill="${tail}" d="M24 14Q30 10 31.5 15Q32 21 27 21.5Q25.5 18 24 18Z"/>`
-    : `<path fill="${tail}" d="M24 14.5Q29.5 14 31 9.5Q32 11 31.5 13Q30 18 25 19Z"/>`;
-  if (c.tailTip) s += c.bushy ? `<path fill="${c.tailTip}" d="M29 12Q32 13.5 31.5 17Q30.5 15 29 12Z"/>` : `<path fill="${c.tailTip}" d="M30.2 10.3Q31.8 10.5 31.5 13Q30.9 12 30.2 10.3Z"/>`;
-  s += `<path fill="${legs}" d="M8 19h3.2v7.5a1 1 0 0 1-1 1H8zM12.5 19h3v7.5a1 1 0 0 1-1 1h-2zM20 19h3.2v7.5a1 1 0 0 1-1 1H20zM24 18.5h3v8a1 1 0 0 1-1 1h-2z"/>`;
-  s += `<rect x="6" y="12" width="22" height="10" rx="5" fill="${c.body}"/>`;
-  if (c.belly) s += `<path fill="${c.belly}" d="M7 18.5Q17 21.5 27.5 18.5Q27 22 23 22H11Q7.5 22 7 18.5Z"/>`;
-  if (c.stripe) s += `<path fill="${c.stripe}" d="M10 15.5Q18 13 27.5 15.5V17.5Q18 15.5 10 18Z"/>`;
-  s += `<circle cx="8.8" cy="8.3" r="1.9" fill="${c.ear || face}"/>`;
-  s += `<path fill="${face}" d="M3 13.5Q2.5 10 6 8.5Q10 7.5 11.5 11Q12.5 15 9 17Q5 18 1.4 15.3Q0.8 14.6 1.6 14.2Z"/>`;
-  if (c.chin) s += `<path fill="${c.chin}" d="M1.8 15.2Q5 17.2 9 16.5Q7 18.3 4 17.5Z"/>`;
-  if (c.mask) s += `<path fill="${c.mask}" d="M3.2 11.4Q6 10.2 8.2 11.8Q7 13.6 4.2 13.3Z"/>`;
-  s += `<circle cx="6.2" cy="11.6" r="1" fill="${D}"/><circle cx="1.7" cy="14.6" r="0.9" fill="${c.nose}"/>`;
-  return s + c.extra;
-}
-
 // A big flightless bird (ostrich, emu) standing, head left.
 function ratite(o) {
   const c = Object.assign({ body: '#212121', tail: '#fff', neck: '#f3ad61', legs: '#f3ad61', beak: '#f3ad61', shaggy: false, extra: '' }, o);
@@ -133,6 +111,171 @@ const drawn = {
     `<circle cx="7.8" cy="9.6" r="2.1" fill="#8e7058"/><circle cx="7.8" cy="9.6" r="1" fill="#c9a58a"/>` +
     `<path fill="#a8876d" d="M2 14.5Q2.5 10 8 10.5Q12 11.5 11.5 16Q11 19.5 6.5 19.5Q2 19.5 2 14.5Z"/>` +
     `<rect x="1.4" y="14.6" width="3.6" height="3" rx="1.2" fill="#3b2a22"/><circle cx="6.4" cy="13.4" r="1" fill="${D}"/>`,
+  // red kangaroo upright on its hind legs, leaning on its tail
+  kangaroo: () =>
+    `<path fill="#9c4424" d="M19 21Q26 23.5 31.6 30.2L29.2 31.4Q24 27.5 18.5 25.5Z"/>` +
+    `<path fill="#9c4424" d="M12 10.5Q11 13.5 8.5 16.5L9.3 17.3Q12.3 15 13.4 12ZM13.5 12Q13 15.5 10.8 18.6L11.7 19.2Q14.4 16.5 15 13Z"/>` +
+    `<path fill="#c2542d" d="M10.5 11Q10 7.5 13 7.4Q17 8 20 14Q24.5 20.5 23 25.5Q21 29 17 28Q12.5 26 11.7 19Z"/>` +
+    `<path fill="#f1d3b3" d="M11 12.5Q11 22 15.5 27.2Q13.6 21 13.6 13.5Z"/>` +
+    `<ellipse cx="19.5" cy="22.5" rx="4.6" ry="5.8" fill="#ad4a27" transform="rotate(-20 19.5 22.5)"/>` +
+    `<path fill="#9c4424" d="M10.8 28.6h9.8a1.2 1.2 0 0 1 0 2.4h-9.8a1.2 1.2 0 0 1 0-2.4Z"/><path fill="#ad4a27" d="M17 25l3.6 1.2l-0.6 3.6l-3.6-.4Z"/>` +
+    `<path fill="#c2542d" d="M8.5 0.8Q10.6 1.4 10.8 6L9.2 6.3Q8 3.5 8.5 0.8ZM11.4 1.2Q13.5 2.3 12.6 6.6L11.2 6.3Q10.8 3.5 11.4 1.2Z"/>` +
+    `<path fill="#c2542d" d="M7.5 5.2Q11 4.2 12.6 6.8Q13.6 9.6 11.4 11Q8.5 11.8 4.6 10.6Q2.8 10 3 8.9Q4.4 6.3 7.5 5.2Z"/>` +
+    `<path fill="#e08a64" d="M9.2 2.6Q10 3.6 10.1 5.6l-.6.1Q9.1 4 9.2 2.6Z"/>` +
+    `<circle cx="8.4" cy="7.4" r="0.95" fill="${D}"/><circle cx="3.4" cy="9.2" r="0.8" fill="${D}"/>`,
+  // a bandicoot: hunched grey-brown body, long pointed snout, big ears, barred rump
+  bandicoot: () =>
+    `<path fill="#6e5c4a" d="M25.5 21Q30 21.5 31.6 26.3L30.6 26.8Q28.6 23.6 25 23.2Z"/>` +
+    `<path fill="#6e5c4a" d="M9.5 21h2.6v6.5h-2.6zM19.5 21.5h3.2l1.2 5h2.8v1.6h-7.2z"/>` +
+    `<path fill="#a08a70" d="M8 19Q8.5 10.5 17 10Q25.5 10 27 17.5Q27.8 24 22 24.5H12.5Q8 24 8 19Z"/>` +
+    `<path fill="#efe3d0" d="M9 19.5Q16 23 25.5 20.5Q24.5 24 21.5 24.4H12.5Q9.3 24 9 19.5Z"/>` +
+    `<path fill="#4a3a2e" d="M18.6 10.3l1.8-.1l-.8 5.6h-1.4zM21.8 10.8l1.7.4l-1.3 5h-1.3zM24.6 12.3l1.5.8l-1.6 4h-1.1z"/>` +
+    `<path fill="#a08a70" d="M12.5 12Q8.5 10.5 5.5 12.8Q3 14.8 0.6 16.4Q0.2 17.4 1.3 17.6Q5 18.3 9.5 18.6Q12.8 18.2 13.4 15.2Z"/>` +
+    `<path fill="#a08a70" d="M7.6 13L7 6.8Q10.6 8.4 10.9 12.6Z"/><path fill="#e0a8a0" d="M8.1 11.8L7.9 8.4Q9.8 9.6 10 12Z"/>` +
+    `<circle cx="6.6" cy="14.4" r="0.95" fill="${D}"/><circle cx="0.9" cy="16.9" r="0.75" fill="${D}"/>`,
+  // an ant in side view: head, chest and a big round back part, six bent legs, elbowed feelers
+  ant: () =>
+    `<path fill="none" stroke="#6e2a14" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round" d="M12.5 17L9 21L7 27M14 17.5L14 22L12 28M15.5 17L19 21.5L21 27.5M6.5 10.5L5.5 6L2 4M8 10.2L8.5 5.5L6 2"/>` +
+    `<ellipse cx="23.5" cy="15" rx="7" ry="5.4" fill="#a8401c" transform="rotate(-12 23.5 15)"/>` +
+    `<path fill="#d0653a" d="M20 11.5Q24 9.5 28 11.5Q25 11.6 21.5 13Z"/>` +
+    `<circle cx="17.2" cy="16.2" r="1.4" fill="#8a3418"/>` +
+    `<ellipse cx="13.6" cy="15.6" rx="3.6" ry="2.5" fill="#a8401c" transform="rotate(-8 13.6 15.6)"/>` +
+    `<circle cx="7.5" cy="13.2" r="3.6" fill="#8a3418"/>` +
+    `<path fill="#6e2a14" d="M4.4 14.6Q2.6 15.6 3.3 17.2Q4.2 16 5.4 16.1Z"/>` +
+    `<circle cx="6.3" cy="12.4" r="1" fill="${D}"/>`,
+  // a stocky wolverine: arched back, low broad head with a pale brow, tan band along its side, bushy tail
+  wolverine: () =>
+    `<path fill="#33241b" d="M24.5 14.5Q30 12 31.6 16.5Q32 21 28 22Q27 19.5 24.5 19.5Z"/>` +
+    `<path fill="#33241b" d="M7 19h3.8v6.8a1.2 1.2 0 0 1-1.2 1.2H7zM11.5 19h3.2v6.8a1 1 0 0 1-1 1h-2.2zM20 19h3.6v6.8a1 1 0 0 1-1 1H20zM24 18h3.2v7.8a1 1 0 0 1-1 1H24z"/>` +
+    `<path fill="#e8dcc8" d="M7 26.2h3v.8H7zM20 26.2h2.6v.8H20z"/>` +
+    `<path fill="#4a3426" d="M5.5 19Q5 10.5 14 9Q24 8 27 13.5Q29 19 25 22H9Q5.5 22 5.5 19Z"/>` +
+    `<path fill="#d4a468" d="M10 15.5Q17 10.5 27 14.2L27.4 16.6Q17.5 13.2 10.6 18Z"/>` +
+    `<circle cx="8.6" cy="9.6" r="1.7" fill="#33241b"/>` +
+    `<path fill="#3a2a20" d="M1.6 15Q1.2 10.8 5 10Q9.6 9.3 11.2 12.6Q12.2 16.6 8.6 18.2Q4.6 19.2 2 17.4Q1 16.5 1.6 15Z"/>` +
+    `<path fill="#c29466" d="M2.6 12.6Q6 9.8 10.6 11.6L10.7 12.9Q6.6 11.3 3.2 13.8Z"/>` +
+    `<circle cx="5.6" cy="13.6" r="0.95" fill="#f4e8d8"/><circle cx="5.6" cy="13.6" r="0.6" fill="${D}"/><circle cx="1.6" cy="15.8" r="0.9" fill="${D}"/>`,
+  // a mink bounding along: long, sleek, very dark, a long tail and a white chin
+  mink: () =>
+    `<path fill="#2e1a11" d="M23 18Q28.5 16.5 31.7 20.6Q31.4 22.4 29.8 21.6Q27 19.8 23.6 21.6Z"/>` +
+    `<path fill="#2e1a11" d="M7.6 18.5l2.6.4l-.9 7.2h2.2v1.4H6.8zM20.2 18.6l3 .2l1.6 7.3h2v1.4h-4.2z"/>` +
+    `<path fill="#4a2a1c" d="M6.6 15.6Q9 10 16 10.4Q23.4 10.8 25.8 16.4Q26.6 20.8 22.8 21.4Q16.4 18.2 10 21Q6.4 21.2 6.6 15.6Z"/>` +
+    `<path fill="#6e4330" d="M11 12.4Q16.4 10.4 22.6 12.6Q16.8 11.8 11.6 13.8Z"/>` +
+    `<path fill="#4a2a1c" d="M5.6 9.6Q9 9.2 10.8 12.4L11 17.4L6.8 18.4Q5.4 14 5.6 9.6Z"/>` +
+    `<circle cx="7.2" cy="5.6" r="1.6" fill="#3a2117"/>` +
+    `<path fill="#4a2a1c" d="M0.8 10.4Q1.2 6.6 4.8 6Q8.6 5.8 9.8 9Q10.2 12.4 6.8 13.3Q3.6 13.8 1.2 12.2Z"/>` +
+    `<path fill="#f4f0ea" d="M1.3 11.9Q4 13.7 7.4 13Q5.4 14.7 2.8 14Z"/>` +
+    `<circle cx="4.6" cy="8.6" r="0.95" fill="#f4e8d8"/><circle cx="4.6" cy="8.6" r="0.6" fill="${D}"/><circle cx="0.9" cy="10.9" r="0.8" fill="${D}"/>`,
+  // a weasel standing up on its hind legs to look around: brown back, white front
+  weasel: () =>
+    `<path fill="#8a5230" d="M19 26.5Q24.5 27 26.5 22.5Q28.2 24.5 26.5 27.5Q23.5 30 18.5 29.5Z"/>` +
+    `<path fill="#8a5230" d="M10.8 28.2h4.6v1.8h-5.4zM16 28.2h4.6v1.8h-5.4z"/>` +
+    `<path fill="#a5673c" d="M11 28.5Q9.5 20 11.6 14Q13 10.5 16 10.8Q19.5 11.6 20 16.5Q21 22.5 20.4 28.5Z"/>` +
+    `<path fill="#fff5e6" d="M11.2 27.8Q10.3 20 12 15Q13.4 12.6 14.8 14.8Q14.2 21.5 15.2 28.3Z"/>` +
+    `<path fill="#a5673c" d="M11.6 17Q9 17.6 8.8 19.6Q10 20.4 12.2 18.8ZM13.5 17.6Q11.5 18.8 11.8 20.6Q13 21 14.4 19.3Z"/>` +
+    `<circle cx="15.8" cy="4.6" r="1.6" fill="#8a5230"/>` +
+    `<path fill="#a5673c" d="M8.8 8.4Q9 4.6 13 4.2Q17.2 4 17.8 7.6Q18 10.8 14.4 11.8Q10.6 12.4 8 10.7Q6.8 9.8 7.6 9.1Z"/>` +
+    `<path fill="#fff5e6" d="M7.6 9.4Q10.5 11.6 14.6 11.2Q12.4 13.2 9.2 12Q7.6 11 7.6 9.4Z"/>` +
+    `<circle cx="11.8" cy="7.3" r="1" fill="${D}"/><circle cx="7.6" cy="9.1" r="0.8" fill="${D}"/>`,
+  // an okapi: dark chocolate body, pale face, big ears and bold white stripes on its hind legs
+  okapi: () =>
+    `<path fill="#3a2018" d="M13 17h2.4v11.2H13zM25 17h2.4v11.2H25z"/>` +
+    `<path fill="#4e2b1f" d="M8.6 12.5Q12 10 18 10.8Q25.5 11.2 27.6 14.2Q29.2 18 26.4 19.6H11.4Q8 17.6 8.6 12.5Z"/>` +
+    `<path fill="#4e2b1f" d="M10 17h2.6v11.4H10zM21.6 17.5h2.8v10.9h-2.8z"/>` +
+    `<path fill="#f4ead6" d="M10 24.5h2.6v4h-2.6zM13 24.5h2.4v3.7H13zM21.6 24.5h2.8v4h-2.8zM25 24.5h2.4v3.7H25z"/>` +
+    `<path fill="#f4ead6" d="M21.4 14.2h7v1.3h-7zM21.4 16.6h7v1.3h-7zM21.6 19h2.8v1.2h-2.8zM25 19h2.4v1.2H25zM21.6 21.4h2.8v1.2h-2.8zM25 21.4h2.4v1.2H25zM10 20.5h2.6v1.1H10zM13 20.5h2.4v1.1H13z"/>` +
+    `<path fill="#4e2b1f" d="M5.4 6.6Q8.6 5.4 10.6 8L12.6 14L8.6 15.4Q6.6 11.2 5.4 6.6Z"/>` +
+    `<path fill="#3a2018" d="M8.2 4.6L11.2 1.2Q12.4 2.6 10.4 5.6Z"/>` +
+    `<path fill="#4e2b1f" d="M1.8 6.8Q2.8 3.4 6.8 3.4Q10 3.6 10.2 6.6Q10.2 9.2 7 9.8Q4 10.4 1.6 9.2Q0.8 8.2 1.8 6.8Z"/>` +
+    `<path fill="#e8d7bd" d="M1.7 7.2Q4 6 7.4 6.6Q9.6 7.4 9.6 8.6Q8.4 9.6 6.6 9.9Q3.6 10.4 1.6 9.2Q1 8.2 1.7 7.2Z"/>` +
+    `<path fill="#3a2018" d="M6 3.6L5.6 1.6h1.1l.4 2z"/>` +
+    `<circle cx="6.4" cy="5.6" r="0.95" fill="${D}"/><circle cx="1.8" cy="8.2" r="0.7" fill="${D}"/>`,
+  // an arctic fox in its white winter coat, sitting up, its great bushy tail wrapped round its feet
+  arcticfox: () =>
+    `<path fill="#d6e2ee" d="M19 13.5Q24.5 15 25.4 22Q25.8 27.4 21.4 28.6L17 28Z"/>` +
+    `<path fill="#ffffff" d="M11.6 28.4Q9.6 20.4 12.6 14.4Q15.4 10.4 19.2 12.4Q23.6 15.4 23.8 22.4Q24 27.4 20.6 28.8Z"/>` +
+    `<path fill="#e6edf4" d="M11 17.6h2.8v10.6H11zM14.4 18h2.6v10.2h-2.6z"/>` +
+    `<path fill="#ffffff" d="M7.6 29.6Q3.6 30.2 3.2 27.4Q3.6 24.6 8.6 25.2Q15.6 26.2 21.6 24.2Q26.6 22.2 27.8 16.8Q31.4 21.6 28.8 26.4Q25.4 30.8 16 30.8Z"/>` +
+    `<path fill="#d6e2ee" d="M6 27.6Q12 28.4 20 27.2Q26 25.6 28.4 21Q28.6 25.4 25.4 27.8Q20 30 12.6 29.8Q8 29.8 6 27.6Z"/>` +
+    `<g transform="translate(9.6 9.4) scale(1.25) translate(-8 -8.4)">` +
+    `<path fill="#ffffff" d="M7 5.8L7.2 0.6L10.6 4.8ZM10.6 5L12.6 0.8L14 6.4Z"/><path fill="#d6e2ee" d="M7.8 4.6L7.9 2.4L9.4 4.2ZM11.4 4.8L12.5 2.6L13.1 5.4Z"/>` +
+    `<path fill="#ffffff" d="M4 10Q3.6 6.4 8 5.2Q12.6 4.4 14.2 8Q15.2 11.6 11.6 13.6Q8.4 14.6 5 12.8L1.4 11.8Q0.6 11.2 1.4 10.4Z"/>` +
+    `<circle cx="7.8" cy="8.6" r="1" fill="${D}"/><circle cx="1.3" cy="11" r="0.95" fill="${D}"/>` +
+    `</g>`,
+  // a jerboa hopping: round body, huge ears, long feet and a long tail with a black and white tuft
+  jerboa: () =>
+    `<path fill="none" stroke="#c99a5e" stroke-width="1.1" stroke-linecap="round" d="M19 22Q25 26.5 29.4 21.6"/>` +
+    `<path fill="#1c1c1c" d="M28.4 22.4Q29 19.2 31.6 18.8Q31.8 21.8 29.4 23.2Z"/><path fill="#ffffff" d="M30.2 19.2Q31.4 18.6 31.7 18.8Q31.8 20.4 31 21.4Z"/>` +
+    `<path fill="#c99a5e" d="M16.5 24.5l-2 5h-4.4v1.4h6.4l2.6-6z"/>` +
+    `<ellipse cx="15.6" cy="18.4" rx="6" ry="6.6" fill="#e2bb84" transform="rotate(-15 15.6 18.4)"/>` +
+    `<path fill="#fbf0dd" d="M10 18Q11 24.5 16.5 24.8Q13.2 22 13.2 16.4Z"/>` +
+    `<ellipse cx="18.6" cy="21.8" rx="3.8" ry="4.2" fill="#d6aa70"/>` +
+    `<path fill="#c99a5e" d="M10.8 18.6q-2 .6-1.8 2.2q1 .2 2.4-1zM12.4 19.4q-1.6 1-1 2.4q1-.1 2-1.4z"/>` +
+    `<ellipse cx="10.8" cy="3.6" rx="1.9" ry="4.2" fill="#e2bb84" transform="rotate(-12 10.8 3.6)"/><ellipse cx="10.8" cy="3.8" rx="0.9" ry="3" fill="#f0b8a8" transform="rotate(-12 10.8 3.8)"/>` +
+    `<ellipse cx="13.8" cy="4.4" rx="1.9" ry="4.2" fill="#e2bb84" transform="rotate(14 13.8 4.4)"/><ellipse cx="13.8" cy="4.6" rx="0.9" ry="3" fill="#f0b8a8" transform="rotate(14 13.8 4.6)"/>` +
+    `<path fill="#e2bb84" d="M5.2 11Q5.4 7 9.6 6.8Q13.6 7 13.8 10.6Q13.6 14 10 14.4Q6.6 14.6 5 13Q4.2 12.2 5.2 11Z"/>` +
+    `<circle cx="8.4" cy="10" r="1.3" fill="${D}"/><circle cx="8" cy="9.6" r="0.4" fill="#fff"/><circle cx="5" cy="11.9" r="0.6" fill="#b06a5a"/>`,
+  // a civet: long buff body with black spots, black legs, a black mask and a banded tail
+  civet: () =>
+    `<path fill="#d4c09a" d="M24.5 15Q29.5 15.5 31.4 21.5Q32 24 30.4 24.6Q29 20 24 18.5Z"/>` +
+    `<path fill="#1c1c1c" d="M26.8 16.2l1.6.9l-1 1.6l-1.5-.8zM29.2 18.6l1.3 1.3l-1.4 1.1l-1-1.2zM30.6 21.8l1.2.6l-.6 1.8l-1.2-.4z"/>` +
+    `<path fill="#2b2b2b" d="M7.5 19h3v7.5h-3zM11.5 19h2.8v7.5h-2.8zM19.5 19h3v7.5h-3zM23.5 18.5h2.8v8h-2.8z"/>` +
+    `<path fill="#d4c09a" d="M6 17.5Q6 12 12 11.5Q21 11 25.5 13.5Q28 16.5 26 20.5Q24.5 22 21 22H10Q6 21.5 6 17.5Z"/>` +
+    `<path fill="#2b2b2b" d="M9.5 12.2Q17 10 25 13.2L25.2 14.2Q17 11.5 9.8 13.6Z"/>` +
+    `<g fill="#2b2b2b"><circle cx="12" cy="16" r="1"/><circle cx="15.5" cy="15" r="1"/><circle cx="19" cy="15.4" r="1"/><circle cx="22.4" cy="16" r="1"/><circle cx="13.6" cy="19" r="1"/><circle cx="17.2" cy="18.4" r="1"/><circle cx="20.8" cy="18.8" r="1"/><circle cx="24" cy="19.2" r="0.9"/></g>` +
+    `<circle cx="8.2" cy="9.2" r="1.5" fill="#2b2b2b"/>` +
+    `<path fill="#e6dcc8" d="M1 14.6Q2 10.6 6 10Q10 9.8 11 13Q11.4 16.6 8 17.4Q4.4 17.8 1.4 16Q0.6 15.4 1 14.6Z"/>` +
+    `<path fill="#1c1c1c" d="M2.6 13.2Q5 11.4 8.4 12.6Q8.6 14.6 6.6 15.6Q4.2 16.2 2.8 15Z"/><path fill="#1c1c1c" d="M8 15.6Q10.4 14.6 10.8 16.2Q9.6 17.4 7.6 17.4Z"/>` +
+    `<circle cx="5.4" cy="13.5" r="0.9" fill="#f4e8d8"/><circle cx="5.4" cy="13.5" r="0.55" fill="${D}"/><circle cx="1" cy="15.2" r="0.8" fill="${D}"/>`,
+  // a banded mongoose: slim, low, pointed face, dark bands across its back, a long tapering tail
+  mongoose: () =>
+    `<path fill="#7d6a54" d="M24 15.5Q29 15 31.8 11Q32 15.5 29 18Q26.5 19.6 24.5 19Z"/><path fill="#3b3026" d="M30.4 11.8L31.8 11Q31.9 13 31.2 14.5Z"/>` +
+    `<path fill="#6b5a48" d="M8 18.5h2.6v7.5a1 1 0 0 1-1 1H8zM12 18.5h2.5v7.5a1 1 0 0 1-1 1h-1.5zM19.6 18.5h2.6v7.5a1 1 0 0 1-1 1h-1.6zM23.4 18h2.4v8a1 1 0 0 1-1 1h-1.4z"/>` +
+    `<path fill="#9c8468" d="M6.5 16.5Q7 12 13 11.6Q21 11.2 25 13.5Q27.2 16 25.6 19Q24.2 20.6 21 20.6H10Q6.5 20.2 6.5 16.5Z"/>` +
+    `<path fill="#4e3f31" d="M12.6 11.7l1.6-.1l.4 4.2l-1.5.1zM15.8 11.5h1.6l.1 4.2h-1.5zM19 11.6l1.6.2l-.3 4.1l-1.5-.1zM22.1 12.1l1.5.4l-.8 3.9l-1.4-.3z"/>` +
+    `<path fill="#c9b79a" d="M8 18.6Q15 21 24.8 18.8Q23.6 20.6 21 20.6H10Q8.4 20.2 8 18.6Z"/>` +
+    `<circle cx="8.6" cy="10.4" r="1.4" fill="#7d6a54"/>` +
+    `<path fill="#9c8468" d="M0.6 15.8Q1.4 12.4 5 11Q9 10.4 10.6 13.6Q11.4 17 8 18Q4.4 18.6 1 17Q0.3 16.5 0.6 15.8Z"/>` +
+    `<circle cx="5.6" cy="13.8" r="0.95" fill="${D}"/><circle cx="0.8" cy="16.1" r="0.8" fill="${D}"/>`,
+  // a lowland tapir: heavy round body, a short drooping trunk, white-rimmed ears, a little mane
+  tapir: () =>
+    `<path fill="#4a372d" d="M9 20h3.4v7.4a1 1 0 0 1-1 1H9zM21.6 20h3.4v7.4a1 1 0 0 1-1 1h-2.4z"/>` +
+    `<path fill="#6a4f3f" d="M7 17Q6.5 9.5 16.5 9.2Q27.5 9 29 16.5Q29.6 22.4 24.5 22.6H11Q7 22.4 7 17Z"/>` +
+    `<path fill="#6a4f3f" d="M12.6 20h3.2v7.4a1 1 0 0 1-1 1h-2.2zM25.4 20h3.2v7.4a1 1 0 0 1-1 1h-2.2z"/>` +
+    `<path fill="#4a372d" d="M9 10.4Q13 8 17 9.4Q12.6 9.6 9.6 11.6Z"/>` +
+    `<path fill="#6a4f3f" d="M3.6 10.8Q6 8 10 8.6Q13.2 9.6 13 13.6Q12.4 17.4 8.6 17.6Q6 17.4 4.8 16Q3 16.4 1.6 18.8Q0.4 19.8 0.4 18.6Q0.8 14.6 3.6 12.6Z"/>` +
+    `<ellipse cx="9.4" cy="7.6" rx="1.6" ry="2.2" fill="#f4efe8" transform="rotate(-18 9.4 7.6)"/><ellipse cx="9.4" cy="7.8" rx="1.1" ry="1.7" fill="#4a372d" transform="rotate(-18 9.4 7.8)"/>` +
+    `<path fill="#e8e0d6" d="M4 15.2Q6.4 17 9.2 16.8Q7.6 18 5.6 17.6Z"/>` +
+    `<circle cx="7" cy="11.8" r="0.95" fill="${D}"/>`,
+  // a giant anteater: a long thin snout, a great flag of a tail, the black and white shoulder band
+  giantanteater: () =>
+    `<path fill="#5e5046" d="M22.5 12Q27 4 31.6 7.5Q32.4 16 29.5 21.6Q27 23 24.6 21Q25.5 17 22.5 16.5Z"/>` +
+    `<path fill="#3b3b3b" d="M20.6 20h3v7.4a1 1 0 0 1-1 1h-2zM24 19.5h2.8v8a1 1 0 0 1-1 1H24z"/>` +
+    `<path fill="#8a7868" d="M7 18Q7 11 15.5 10.6Q24.5 10.4 26 16.5Q26.6 22 22 22H11Q7 22 7 18Z"/>` +
+    `<path fill="#f5efe6" d="M9 20h3v8.4H9zM12.8 20h2.8v8.4h-2.8z"/><path fill="#1c1c1c" d="M9 24.6h3v1.6H9zM12.8 24.6h2.8v1.6h-2.8z"/>` +
+    `<path fill="#1c1c1c" d="M8.4 15.4Q16 12.2 25.4 17.2L24.8 19.6Q16 15.6 9 18.4Z"/><path fill="#f5efe6" d="M8.4 14.2Q15.6 11.2 25.2 15.6L25.4 17.2Q16 12.6 8.5 15.6Z"/>` +
+    `<path fill="#8a7868" d="M10 12.2Q5.6 12 0.6 16Q0 17 1 17Q6 15.8 10.6 17Z"/>` +
+    `<circle cx="7.4" cy="13.8" r="0.85" fill="${D}"/><circle cx="9.8" cy="12" r="1.2" fill="#6e5a4a"/>`,
+  // a blue-spotted stingray seen from above: a round disc, bright blue spots, a long whip of a tail
+  stingray: () =>
+    `<path fill="none" stroke="#8a6a2a" stroke-width="1.2" stroke-linecap="round" d="M18 24Q22 29 31 30.5"/>` +
+    `<path fill="#6a5020" d="M25 28.6l2.2-.8l-.2 1.8z"/>` +
+    `<path fill="#c9a54a" d="M15 2.8Q25 4.6 28.4 13Q27 22.4 17 25.6Q6.4 24 2.4 15Q4.6 5 15 2.8Z"/>` +
+    `<path fill="#e0c476" d="M9 8Q15 4.8 21 7.6Q15 7.4 10.6 10.2Z"/>` +
+    `<g fill="#1e90ff"><circle cx="9" cy="13" r="1.3"/><circle cx="21" cy="12.6" r="1.3"/><circle cx="15" cy="18" r="1.3"/><circle cx="11.2" cy="19" r="1.1"/><circle cx="19.6" cy="18.4" r="1.1"/><circle cx="6.4" cy="16.4" r="1"/><circle cx="24.4" cy="15.6" r="1"/><circle cx="14.8" cy="13.6" r="1"/><circle cx="17.6" cy="22" r="0.9"/><circle cx="24" cy="9.6" r="0.9"/><circle cx="6.8" cy="10.4" r="0.9"/></g>` +
+    `<ellipse cx="12.4" cy="7.8" rx="1.4" ry="1.6" fill="#fff"/><ellipse cx="17.8" cy="7.6" rx="1.4" ry="1.6" fill="#fff"/><circle cx="12.4" cy="8.1" r="0.75" fill="${D}"/><circle cx="17.8" cy="7.9" r="0.75" fill="${D}"/>`,
+  // a hummingbird hovering at a red flower, wings raised, its needle bill in the bloom
+  hummingbird: () =>
+    `<path fill="#44911b" d="M5.6 21h1.2v10.6H5.6z"/><path fill="#44911b" d="M6.4 27Q9.6 24.4 12 26Q9.4 28.2 6.4 28Z"/>` +
+    `<path fill="#f8312f" d="M2 14.4Q6.2 12.4 10.4 14.4L8.4 21.4Q6.2 22.6 4 21.4Z"/><path fill="#ff6b6b" d="M3.6 15.2Q6.2 14.2 8.8 15.2L7.8 18.6Q6.2 19.2 4.6 18.6Z"/>` +
+    `<path fill="#1e9a60" d="M21.4 19.6L29.6 26.8L27.6 28.4L19.6 22.4Z"/>` +
+    `<path fill="#8fe3b5" d="M17 14Q16.4 3.2 25.4 0.6Q27.8 8.4 19.4 16Z"/>` +
+    `<path fill="#2dbf7a" d="M13 15.4Q16 11.6 21 13.6Q24.4 16.4 22.6 21Q20 24 16.4 22.4Q13.2 20 13 15.4Z"/>` +
+    `<path fill="#d8f5e3" d="M14 17.4Q15.6 21.6 20 22.6Q17 23.6 15 21.6Q13.6 19.6 14 17.4Z"/>` +
+    `<path fill="#c9f0da" d="M18 14.6Q18.6 5.4 27.8 3.6Q28.8 10.4 20.6 16.8Z"/>` +
+    `<circle cx="14.4" cy="12.8" r="3.6" fill="#2dbf7a"/>` +
+    `<path fill="#f70a8d" d="M11.4 14.4Q13 17.2 16 16.6Q14.8 15.4 15 14Z"/>` +
+    `<path fill="#2b2b2b" d="M11.4 12.6L5.6 15.4L11.2 13.8Z"/>` +
+    `<circle cx="13.8" cy="11.8" r="0.95" fill="${D}"/>`,
 };
 
-module.exports = { bird, longBody, ratite, drawn, D };
+module.exports = { bird, ratite, drawn, D };
