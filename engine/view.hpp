@@ -29,6 +29,14 @@ struct Screen {
     int windowW = 1024;
     int windowH = 576;
     std::int64_t lastFrameMicros = 33333;
+
+    // The game is played in landscape: a display taller than wide (a phone held upright) is taken as
+    // that display turned, so the view and window rules always see the longer side as the width.
+    void setDisplay(int w, int h)
+    {
+        displayW = w >= h ? w : h;
+        displayH = w >= h ? h : w;
+    }
 };
 
 }  // namespace engine

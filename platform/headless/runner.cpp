@@ -128,8 +128,7 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
     RecordingSettings settings(store, recorder);
 
     engine::Runtime runtime(game, {&audio, &settings, &system, &analytics, &social});
-    runtime.screen().displayW = options.displayW;
-    runtime.screen().displayH = options.displayH;
+    runtime.screen().setDisplay(options.displayW, options.displayH);
     runtime.screen().lastFrameMicros = 1'000'000 / 30;
     runtime.setRoomObserver([&](const std::string& room) { recorder.add({{"room", room}}); });
     runtime.start(options.room);

@@ -58,6 +58,8 @@ bool Session::open(std::string& error)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    // Where the system can turn the screen, it keeps it in landscape, as the game lays itself out.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("cannot start SDL: ") + SDL_GetError();
         return false;
@@ -87,8 +89,7 @@ bool Session::open(std::string& error)
                               options_.analytics ? options_.analytics : &noAnalytics_,
                               options_.social ? options_.social : &noSocial_};
     runtime_ = std::make_unique<engine::Runtime>(game_, services);
-    runtime_->screen().displayW = displayW;
-    runtime_->screen().displayH = displayH;
+    runtime_->screen().setDisplay(displayW, displayH);
     runtime_->screen().lastFrameMicros = kStepMicros;
     try {
         runtime_->start(options_.room);

@@ -29,8 +29,7 @@ Harness::Harness(const engine::GameContent& game, std::string_view room, int dis
 {
     runtime_ = std::make_unique<engine::Runtime>(
         game, engine::Services{&audio_, &settings_, &system_, &analytics_, &social_});
-    runtime_->screen().displayW = displayW;
-    runtime_->screen().displayH = displayH;
+    runtime_->screen().setDisplay(displayW, displayH);
     runtime_->screen().lastFrameMicros = 1'000'000 / 30;
     runtime_->setRoomObserver([this](const std::string& r) { recorder_.add({{"room", r}}); });
     if (startNow)
