@@ -28,7 +28,8 @@ const RoleBehaviours& roles()
 
 constexpr engine::SpriteInfo kCellPicture{64, 64, 0, 0, 1};
 constexpr engine::SpriteInfo kAnimalPicture{64, 64, 0, 0, 5};
-constexpr engine::SpriteInfo kBackground{1024, 576, 0, 0, 1};
+// A background runs on past the room's right edge, under views as wide as 21:9.
+constexpr engine::SpriteInfo kBackground{1344, 576, 0, 0, 1};
 
 }  // namespace
 
@@ -37,7 +38,9 @@ void registerSharedKinds(engine::GameContent& game)
     game.sprites.add(std::string(kEmptySprite), kCellPicture);
     game.sprites.add(std::string(kCheckButtonSprite), {64, 64, 0, 0, 2});
     game.sprites.add(std::string(kEraseSprite), kCellPicture);
-    game.sprites.add(std::string(kEraseIndicatorSprite), {64, 64, 0, 0, 4});
+    // Larger than the erase button and centred on it: a ring around it.
+    game.sprites.add(std::string(kEraseIndicatorSprite), {88, 88, 12, 12, 4});
+    game.sprites.add(std::string(kRegionsSprite), {280, 280, 0, 0, 1});
 
     // Never drawn: a marker lives only from the release to the per-step handlers of that step.
     auto marker = checkMarkerBehaviour();
