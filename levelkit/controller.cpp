@@ -118,6 +118,7 @@ void draw(engine::Runtime& rt, engine::Instance& self)
 {
     const BoundLevel& level = levelOf(self);
     const auto& s = self.as<ControllerState>();
+    rt.drawSprite(kRegionsSprite, 0, kRegionsAt.x, kRegionsAt.y);
     engine::DrawState& ds = rt.drawState();
     ds.halign = engine::HAlign::Left;
     ds.valign = engine::VAlign::Top;

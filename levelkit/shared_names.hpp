@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/geometry.hpp"
+
 namespace levelkit {
 
 // Kinds every level shares.
@@ -22,6 +24,9 @@ inline constexpr std::string_view kEmptySprite = "spr_empty";
 inline constexpr std::string_view kCheckButtonSprite = "spr_checkbtn";
 inline constexpr std::string_view kEraseSprite = "spr_erase";
 inline constexpr std::string_view kEraseIndicatorSprite = "spr_erase_1";
+// The frame that marks the grid's four 2x2 regions, drawn over the cells.
+inline constexpr std::string_view kRegionsSprite = "spr_regions";
+inline constexpr engine::Point kRegionsAt{180, 180};
 
 // Frames of an animal picture.
 inline constexpr int kFrameRight = 0;

@@ -10,7 +10,7 @@ const m = readJson(path.join(ASSETS, 'manifest.json'));
 const fail = [];
 const need = (ok, msg) => { if (!ok) fail.push(msg); };
 
-const KIT = { spr_empty: 1, spr_checkbtn: 2, spr_erase: 1, spr_erase_1: 4, spr_paused: 3, spr_sound: 3, spr_play: 4,
+const KIT = { spr_empty: 1, spr_checkbtn: 2, spr_erase: 1, spr_erase_1: 4, spr_regions: 1, spr_paused: 3, spr_sound: 3, spr_play: 4,
   spr_close: 2, spr_mir: 2, spr_music: 2, spr_next: 2, spr_previous: 2, spr_restart: 2, spr_rgame: 2, spr_credits: 2,
   spr_msg_big: 1, spr_msg_wide: 1, spr_msg_small: 1, spr_msg_side: 1, spr_btn_ok: 1, spr_btn_yes: 1, spr_btn_no: 1, spr_ppatch: 1,
   bg_desert: 1, bg_grassland: 1, bg_rainforest: 1, bg_savanna: 1, bg_taiga: 1, bg_temperateforest: 1, bg_tundra: 1, bg_ice: 1, bg_ocean: 1, bg_worldmap: 1 };

@@ -1,4 +1,4 @@
-// Kit sprites: buttons, empty cell, erase indicator, play button, dialog panels, dialog buttons,
+// Kit sprites: buttons, empty cell, erase indicator, region frame, play button, dialog panels, dialog buttons,
 // and the icon of the fruit and vegetable game. Glyphs: Fluent UI System Icons; fruit: Fluent Emoji Flat.
 const path = require('path');
 const { ASSETS, renderSvg, svgDoc } = require('./lib/util');
@@ -60,15 +60,36 @@ save('spr_sound', 64, 64, 3,
   button(0, '#2f7fe0', 'speaker-2-24-filled') + button(64, '#2f7fe0', 'speaker-2-24-filled', true) +
   button(128, '#8b8d98', 'speaker-mute-24-filled'));
 
-// Erase indicator: a pulsing ring around the erase button, clear in the middle.
+// Erase indicator, 88x88 with its origin at (12, 12), so that it stands around the 64x64 erase button:
+// a thick glowing ring that swells and shrinks over its four frames, with sparks running round it,
+// clear in the middle so the button shows through.
 {
   let s = '';
   [0, 1, 2, 3].forEach((f) => {
-    const w = [3, 4.5, 6, 4.5][f], op = [0.95, 0.8, 0.65, 0.8][f], inset = [4, 3, 2, 3][f];
-    s += `<rect x="${f * 64 + inset}" y="${inset}" width="${64 - 2 * inset}" height="${64 - 2 * inset}" rx="15" fill="none" stroke="#ffe14d" stroke-opacity="${op}" stroke-width="${w}"/>`;
-    s += `<rect x="${f * 64 + inset}" y="${inset}" width="${64 - 2 * inset}" height="${64 - 2 * inset}" rx="15" fill="none" stroke="#ff6a00" stroke-width="1.5" stroke-dasharray="6 5" stroke-dashoffset="${f * 5.5}"/>`;
+    const x0 = f * 88, grow = [0, 2, 4, 2][f], glow = [0.35, 0.5, 0.65, 0.5][f];
+    const ring = (inset, w, c, op = 1) => `<rect x="${x0 + inset}" y="${inset}" width="${88 - 2 * inset}" height="${88 - 2 * inset}" rx="${22 - inset / 2}" fill="none" stroke="${c}" stroke-opacity="${op}" stroke-width="${w}"/>`;
+    s += ring(6 - grow, 12 + grow, '#ffe14d', glow);
+    s += ring(7, 8, '#ff6a00');
+    s += ring(7, 3, '#fff6b0');
+    for (let k = 0; k < 4; k++) {
+      const a = (k * 90 + f * 22.5) * Math.PI / 180;
+      const cx = x0 + 44 + 37 * Math.cos(a), cy = 44 + 37 * Math.sin(a);
+      s += `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="5" fill="#ffffff" stroke="#ff6a00" stroke-width="2"/>`;
+    }
   });
-  save('spr_erase_1', 64, 64, 4, s);
+  save('spr_erase_1', 88, 88, 4, s);
+}
+
+// The grid's four 2x2 regions: a frame round the grid and a cross between the regions, drawn over the
+// cells (280x280 at (180, 180); the cells stand at 192 to 448). Dark with a light edge, so it shows on
+// every tile colour.
+{
+  const line = (x1, y1, x2, y2) => `<path d="M${x1} ${y1}L${x2} ${y2}" stroke="#fff8e6" stroke-width="9" stroke-linecap="round"/>` +
+    `<path d="M${x1} ${y1}L${x2} ${y2}" stroke="#3a2a5a" stroke-width="5" stroke-linecap="round"/>`;
+  const s = `<rect x="9" y="9" width="262" height="262" rx="12" fill="none" stroke="#fff8e6" stroke-width="8"/>` +
+    `<rect x="9" y="9" width="262" height="262" rx="12" fill="none" stroke="#3a2a5a" stroke-width="4"/>` +
+    line(140, 12, 140, 268) + line(12, 140, 268, 140);
+  save('spr_regions', 280, 280, 1, s);
 }
 
 // Empty cell: a soft, clearly empty tile with a dashed edge.
@@ -104,14 +125,16 @@ save('spr_msg_small', 400, 200, 1, panel(400, 200));
 save('spr_msg_side', 320, 220, 1, panel(320, 220));
 
 // Dialog buttons 120x48: saturated pill, white label drawn by the game on top.
+// The label is white at the middle (60, 24): the face and its rim are dark enough for 4.5:1 (a dialog's
+// text may run up to another dialog's button) and the shine stays above the label's line.
 function pill(c) {
   return `<rect x="2" y="5" width="116" height="41" rx="20" fill="${shade(c, -0.4)}"/>` +
-    `<rect x="2" y="2" width="116" height="41" rx="20" fill="${c}" stroke="#ffffff" stroke-width="2.5"/>` +
-    `<rect x="12" y="6" width="96" height="10" rx="5" fill="#ffffff" fill-opacity="0.2"/>`;
+    `<rect x="2" y="2" width="116" height="41" rx="20" fill="${c}" stroke="${shade(c, -0.45)}" stroke-width="2.5"/>` +
+    `<rect x="14" y="5" width="92" height="6" rx="3" fill="#ffffff" fill-opacity="0.2"/>`;
 }
-save('spr_btn_ok', 120, 48, 1, pill('#1f9e3a'));
-save('spr_btn_yes', 120, 48, 1, pill('#1f9e3a'));
-save('spr_btn_no', 120, 48, 1, pill('#d6333a'));
+save('spr_btn_ok', 120, 48, 1, pill('#17752c'));
+save('spr_btn_yes', 120, 48, 1, pill('#17752c'));
+save('spr_btn_no', 120, 48, 1, pill('#b4232a'));
 
 // Icon of "Plumbury Patch": a basket of fruit and vegetables on a sunny tile.
 {

@@ -28,8 +28,8 @@ const FONT_LIC = 'OFL-1.1 (fonts/OFL.txt)';
 // Sizes in points for TTF_OpenFont (= pixels at 72 dpi). The game sets lines 1.25 em apart,
 // which is what limits the dialog fonts: the texts end in four empty lines and are centred.
 const fonts = {
-  fnt_names: 22,      // "American black bear" at x 586 ends at x 794
-  fnt_rules: 22,      // widest rules line 589 px; lines 30 px apart
+  fnt_names: 18,      // "American black bear" at x 586 ends at x 756, inside its panel and a 4:3 view
+  fnt_rules: 20,      // widest rules line 529 px (x 50 to 579, left of the rules room's play button); lines 30 px apart
   fnt_text_mic: 15,   // how-to-play: 16 lines + 4 empty, line skip 19 px, inside the 420 px panel above its button
   fnt_text_micut: 16, // 314 px wide dialogs
   fnt_text_mediu: 26, // "You did it!"
@@ -106,7 +106,8 @@ const kit = [
   ['spr_empty', 1, 64, 64, 0, 0, OWN, 'own'],
   ['spr_checkbtn', 2, 64, 64, 0, 0, UIK('checkmark-24-filled'), 'MIT + own'],
   ['spr_erase', 1, 64, 64, 0, 0, UIK('eraser-24-filled'), 'MIT + own'],
-  ['spr_erase_1', 4, 64, 64, 0, 0, OWN, 'own'],
+  ['spr_erase_1', 4, 88, 88, 12, 12, OWN, 'own'],
+  ['spr_regions', 1, 280, 280, 0, 0, OWN, 'own'],
   ['spr_paused', 3, 64, 64, 0, 0, UIK('pause-24-filled, play-24-filled'), 'MIT + own'],
   ['spr_sound', 3, 64, 64, 0, 0, UIK('speaker-2-24-filled, speaker-mute-24-filled'), 'MIT + own'],
   ['spr_play', 4, 160, 160, 0, 0, OWN, 'own'],
@@ -129,9 +130,9 @@ const kit = [
 ];
 for (const [n, f, w, h, ox, oy, src, lic] of kit) S(n, `sprites/${n}.png`, f, w, h, ox, oy, src, lic);
 for (const b of ['bg_desert', 'bg_grassland', 'bg_rainforest', 'bg_rainforest_light', 'bg_savanna', 'bg_taiga', 'bg_temperateforest', 'bg_tundra', 'bg_ice', 'bg_ocean'])
-  S(b, `backgrounds/${b}.png`, 1, 1024, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
+  S(b, `backgrounds/${b}.png`, 1, 1344, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
 for (const b of ['bg_grassland_plain', 'bg_tundra_plain'])
-  S(b, `backgrounds/${b}.png`, 1, 1024, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
+  S(b, `backgrounds/${b}.png`, 1, 1344, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
 S('bg_worldmap', 'backgrounds/bg_worldmap.png', 1, 2560, 1440, 0, 0,
   `Natural Earth 1:50m countries (public domain) from npm world-atlas ${V.atlas}, drawn with d3-geo ${V.geo} and topojson-client ${V.topo}; colours and labels own (font Andika, OFL)`,
   'public domain map data + own');
