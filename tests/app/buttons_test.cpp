@@ -97,12 +97,12 @@ TEST(RoomButtons, LeadWhereTheySayAndNowhereAtTheEnds)
 {
     {
         Harness h(game(), "rm_1_Title");
-        h.tap(184 + 32, 496 + 32);  // the extra-room button
+        h.tap(304 + 32, 496 + 32);  // the extra-room button
         EXPECT_EQ(h.rt().room().name, "rm_5ir_16_EuropeanTundra2");
     }
     {
         Harness h(game(), "rm_1_Title");
-        h.tap(432 + 80, 400 + 80);  // play
+        h.tap(432 + 80, 16 + 80);  // play
         EXPECT_EQ(h.rt().room().name, "rm_2_rules");
     }
     {
