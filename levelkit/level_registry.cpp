@@ -39,7 +39,7 @@ void registerSharedKinds(engine::GameContent& game)
     game.sprites.add(std::string(kCheckButtonSprite), {64, 64, 0, 0, 2});
     game.sprites.add(std::string(kEraseSprite), kCellPicture);
     // Larger than the erase button and centred on it: a ring around it.
-    game.sprites.add(std::string(kEraseIndicatorSprite), {88, 88, 12, 12, 4});
+    game.sprites.add(std::string(kEraseIndicatorSprite), {96, 96, 16, 16, 4});
     game.sprites.add(std::string(kRegionsSprite), {280, 280, 0, 0, 1});
 
     // Never drawn: a marker lives only from the release to the per-step handlers of that step.

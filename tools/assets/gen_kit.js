@@ -60,34 +60,34 @@ save('spr_sound', 64, 64, 3,
   button(0, '#2f7fe0', 'speaker-2-24-filled') + button(64, '#2f7fe0', 'speaker-2-24-filled', true) +
   button(128, '#8b8d98', 'speaker-mute-24-filled'));
 
-// Erase indicator, 88x88 with its origin at (12, 12), so that it stands around the 64x64 erase button:
-// a thick glowing ring that swells and shrinks over its four frames, with sparks running round it,
-// clear in the middle so the button shows through.
+// Erase indicator, 96x96 with its origin at (16, 16), so that it stands around the 64x64 erase button:
+// a thick orange ring in a yellow glow that swells and fades over its four frames, with white sparks
+// running round it, clear in the middle so the button shows through.
 {
   let s = '';
   [0, 1, 2, 3].forEach((f) => {
-    const x0 = f * 88, grow = [0, 2, 4, 2][f], glow = [0.35, 0.5, 0.65, 0.5][f];
-    const ring = (inset, w, c, op = 1) => `<rect x="${x0 + inset}" y="${inset}" width="${88 - 2 * inset}" height="${88 - 2 * inset}" rx="${22 - inset / 2}" fill="none" stroke="${c}" stroke-opacity="${op}" stroke-width="${w}"/>`;
-    s += ring(6 - grow, 12 + grow, '#ffe14d', glow);
-    s += ring(7, 8, '#ff6a00');
-    s += ring(7, 3, '#fff6b0');
-    for (let k = 0; k < 4; k++) {
-      const a = (k * 90 + f * 22.5) * Math.PI / 180;
-      const cx = x0 + 44 + 37 * Math.cos(a), cy = 44 + 37 * Math.sin(a);
-      s += `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="5" fill="#ffffff" stroke="#ff6a00" stroke-width="2"/>`;
+    const x0 = f * 96, k = [0, 1, 2, 1][f];
+    const ring = (inset, w, c, op = 1) => `<rect x="${x0 + inset}" y="${inset}" width="${96 - 2 * inset}" height="${96 - 2 * inset}" rx="${26 - inset / 2}" fill="none" stroke="${c}" stroke-opacity="${op}" stroke-width="${w}"/>`;
+    s += ring(8 - 2 * k, 12 + 4 * k, '#ffe14d', [0.55, 0.7, 0.85, 0.7][f]);
+    s += ring(9, 10, '#ff6a00');
+    s += ring(9, 3, '#fff3a0');
+    for (let n = 0; n < 4; n++) {
+      const a = (45 + n * 90 + f * 22.5) * Math.PI / 180;
+      const cx = x0 + 48 + 41 * Math.cos(a), cy = 48 + 41 * Math.sin(a);
+      s += `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="6" fill="#ffffff" stroke="#d94f00" stroke-width="2.5"/>`;
     }
   });
-  save('spr_erase_1', 88, 88, 4, s);
+  save('spr_erase_1', 96, 96, 4, s);
 }
 
 // The grid's four 2x2 regions: a frame round the grid and a cross between the regions, drawn over the
 // cells (280x280 at (180, 180); the cells stand at 192 to 448). Dark with a light edge, so it shows on
 // every tile colour.
 {
-  const line = (x1, y1, x2, y2) => `<path d="M${x1} ${y1}L${x2} ${y2}" stroke="#fff8e6" stroke-width="9" stroke-linecap="round"/>` +
-    `<path d="M${x1} ${y1}L${x2} ${y2}" stroke="#3a2a5a" stroke-width="5" stroke-linecap="round"/>`;
-  const s = `<rect x="9" y="9" width="262" height="262" rx="12" fill="none" stroke="#fff8e6" stroke-width="8"/>` +
-    `<rect x="9" y="9" width="262" height="262" rx="12" fill="none" stroke="#3a2a5a" stroke-width="4"/>` +
+  const line = (x1, y1, x2, y2) => `<path d="M${x1} ${y1}L${x2} ${y2}" stroke="#fff8e6" stroke-width="11" stroke-linecap="round"/>` +
+    `<path d="M${x1} ${y1}L${x2} ${y2}" stroke="#3a2a5a" stroke-width="7" stroke-linecap="round"/>`;
+  const s = `<rect x="8" y="8" width="264" height="264" rx="12" fill="none" stroke="#fff8e6" stroke-width="10"/>` +
+    `<rect x="8" y="8" width="264" height="264" rx="12" fill="none" stroke="#3a2a5a" stroke-width="6"/>` +
     line(140, 12, 140, 268) + line(12, 140, 268, 140);
   save('spr_regions', 280, 280, 1, s);
 }
@@ -125,12 +125,13 @@ save('spr_msg_small', 400, 200, 1, panel(400, 200));
 save('spr_msg_side', 320, 220, 1, panel(320, 220));
 
 // Dialog buttons 120x48: saturated pill, white label drawn by the game on top.
-// The label is white at the middle (60, 24): the face and its rim are dark enough for 4.5:1 (a dialog's
-// text may run up to another dialog's button) and the shine stays above the label's line.
+// The label is white at the middle (60, 24): the face and its rim are dark enough for 4.5:1 and the shine
+// stays above the label's line. The face starts 6 pixels down: in the extra room a second dialog's text
+// runs down to just above the first one's button.
 function pill(c) {
-  return `<rect x="2" y="5" width="116" height="41" rx="20" fill="${shade(c, -0.4)}"/>` +
-    `<rect x="2" y="2" width="116" height="41" rx="20" fill="${c}" stroke="${shade(c, -0.45)}" stroke-width="2.5"/>` +
-    `<rect x="14" y="5" width="92" height="6" rx="3" fill="#ffffff" fill-opacity="0.2"/>`;
+  return `<rect x="2" y="9" width="116" height="37" rx="18" fill="${shade(c, -0.4)}"/>` +
+    `<rect x="2" y="6" width="116" height="37" rx="18" fill="${c}" stroke="${shade(c, -0.45)}" stroke-width="2.5"/>` +
+    `<rect x="14" y="9" width="92" height="5" rx="2.5" fill="#ffffff" fill-opacity="0.2"/>`;
 }
 save('spr_btn_ok', 120, 48, 1, pill('#17752c'));
 save('spr_btn_yes', 120, 48, 1, pill('#17752c'));
