@@ -39,7 +39,6 @@ const L = levels();
 const cache = {};
 const img = (bg) => (cache[bg] = cache[bg] || readPng(path.join(ASSETS, m.sprites[bg].file)));
 const report = [];
-let low = 0;
 for (const lv of L.levels) {
   if (!m.sprites[lv.background]) { fail.push(`${lv.room}: background ${lv.background} missing`); continue; }
   const im = img(lv.background);
@@ -48,11 +47,10 @@ for (const lv of L.levels) {
   const cd = worstContrast(im, L.regions.done, L.done_colour);
   need(cn >= 4.5, `${lv.room}: names ${lv.names_colour} on ${lv.background} only ${cn.toFixed(2)}:1`);
   need(ct >= 4.5, `${lv.room}: timer ${lv.timer_colour} on ${lv.background} only ${ct.toFixed(2)}:1`);
-  need(cd >= 3, `${lv.room}: "done in:" red on ${lv.background} only ${cd.toFixed(2)}:1`);
-  if (cd < 4.5) low++;
+  need(cd >= 4.5, `${lv.room}: "done in:" red on ${lv.background} only ${cd.toFixed(2)}:1`);
   report.push(`${lv.room.padEnd(40)} ${lv.background.padEnd(20)} names ${cn.toFixed(1).padStart(5)}  timer ${ct.toFixed(1).padStart(5)}  done ${cd.toFixed(1).padStart(4)}`);
 }
 if (process.argv.includes('-v')) console.log(report.join('\n'));
-console.log(`contrast: ${L.levels.length} rooms checked; "done in:" below 4.5:1 (but at least 3:1) in ${low}`);
+console.log(`contrast: ${L.levels.length} rooms checked`);
 if (fail.length) { console.error('FAILED:\n  ' + fail.join('\n  ')); process.exit(1); }
 console.log(`check ok: ${names.length} sprites, ${animalList().length + 2} sounds, 5 fonts`);

@@ -1,0 +1,86 @@
+// Where things stand at every display shape: landscape views, backgrounds under the whole view, and
+// everything a player presses inside the narrowest (4:3) view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/dialog.hpp"
+#include "tests/app/game.hpp"
+
+namespace {
+
+using gametest::game;
+using testsupport::Harness;
+
+TEST(Layout, TheViewIsLandscapeAtEveryDisplay)
+{
+    struct Case {
+        int w, h;
+        double viewW;
+    } cases[] = {{1024, 576, 1024}, {768, 576, 768}, {576, 768, 768}, {1280, 800, 922},
+                 {2340, 1080, 1248}, {1080, 2340, 1248}, {1344, 576, 1344}};
+    for (const Case& c : cases) {
+        Harness h(game(), gametest::kDesert, c.w, c.h);
+        const std::string display = std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_EQ(h.rt().view().w, c.viewW) << display;
+        EXPECT_EQ(h.rt().view().h, 576) << display;
+        EXPECT_EQ(h.rt().screen().windowW, c.viewW) << display;
+        EXPECT_EQ(h.rt().screen().windowH, 576) << display;
+    }
+    // Upright and turned, the title's pinch camera sees the same display.
+    Harness upright(game(), "rm_1_Title", 1080, 2340);
+    Harness turned(game(), "rm_1_Title", 2340, 1080);
+    EXPECT_EQ(upright.rt().view().w, turned.rt().view().w);
+    EXPECT_EQ(upright.rt().view().h, turned.rt().view().h);
+}
+
+TEST(Layout, EveryRoomsBackgroundCoversTheViewFrom4To3To21To9)
+{
+    for (const auto& [w, h] : {std::pair{768, 576}, {1344, 576}, {2340, 1080}, {1080, 2340}, {1280, 800}})
+        for (std::size_t n = 0; n < game().rooms.size(); ++n) {
+            const auto& room = game().rooms.at(n);
+            Harness run(game(), room.name, w, h);
+            // The title's pinch camera keeps the view on the map from its first step's end on.
+            run.step(2);
+            const engine::View& v = run.rt().view();
+            const engine::SpriteInfo* bg = game().sprites.find(room.background);
+            ASSERT_NE(bg, nullptr) << room.name;
+            EXPECT_TRUE(v.x >= 0 && v.y >= 0 && v.x + v.w <= bg->width && v.y + v.h <= bg->height)
+                << room.name << " at " << w << "x" << h << ": view " << v.x << ", " << v.y << ", " << v.w << "x" << v.h
+                << " over a background of " << bg->width << "x" << bg->height;
+        }
+}
+
+bool placedAtItsDialogsPoint(const engine::Instance& i)
+{
+    if (i.is(frame::kOkButton) || i.is(frame::kYesButton) || i.is(frame::kNoButton))
+        return true;
+    for (const frame::DialogDef& def : frame::dialogTable())
+        if (i.is(def.kind))
+            return true;
+    return false;
+}
+
+TEST(Layout, EverythingPressableStandsInsideA4To3View)
+{
+    for (std::size_t n = 0; n < game().rooms.size(); ++n) {
+        const std::string room = game().rooms.at(n).name;
+        Harness h(game(), room, 768, 576);
+        h.step(30);  // the dialogs open and make their buttons
+        const engine::View& v = h.rt().view();
+        int pressable = 0;
+        for (const auto& i : h.rt().instances()) {
+            const engine::Behaviour& b = *i->kind->behaviour;
+            if (!i->alive || !i->spriteInfo || !(b.leftPress || b.leftRelease) || placedAtItsDialogsPoint(*i))
+                continue;
+            ++pressable;
+            const engine::Box s = h.rt().shapeOf(*i);
+            EXPECT_TRUE(s.left >= v.x && s.top >= v.y && s.right <= v.x + v.w && s.bottom <= v.y + v.h)
+                << room << ": " << i->kind->name << " at " << s.left << ", " << s.top << " to " << s.right << ", "
+                << s.bottom << " is outside the view " << v.x << ", " << v.y << " to " << v.x + v.w << ", " << v.y + v.h;
+        }
+        EXPECT_GT(pressable, 0) << room;
+    }
+}
+
+}  // namespace
