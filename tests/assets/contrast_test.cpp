@@ -185,7 +185,7 @@ public:
                     auto& s = c.as<levelkit::ControllerState>();
                     s.timer3 = 99;
                     s.timer2 = 59;
-                    s.timer1 = 58;
+                    s.timer1 = 50;  // two ticks before the frames are looked at
                 });
     }
     testsupport::Harness& h() { return h_; }
@@ -203,8 +203,9 @@ TEST(Contrast, EveryRoomsTextsRead)
         const int texts = expectTextsRead(scene.h(), room);
         // A level shows four names, its timer and "done in:".
         const auto& all = levels::allLevels();
-        if (std::any_of(all.begin(), all.end(), [&](const auto& level) { return level.room == room; }))
+        if (std::any_of(all.begin(), all.end(), [&](const auto& level) { return level.room == room; })) {
             EXPECT_EQ(texts, 6) << room;
+        }
     }
 }
 
