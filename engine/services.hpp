@@ -20,7 +20,8 @@ public:
     virtual ~SettingsFile() = default;
     virtual double readReal(std::string_view section, std::string_view key, double fallback) = 0;
     virtual void writeReal(std::string_view section, std::string_view key, double value) = 0;
-    virtual void close() = 0;
+    // False when what was written could not be stored; the game plays on either way.
+    virtual bool close() = 0;
 };
 
 class SettingsStore {

@@ -2,26 +2,49 @@
 
 #include <SimpleIni.h>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <ostream>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
+fs::path chooseDataDir(const char* xdgDataHome, const char* home, const char* userDatabaseHome)
+{
+    auto absolute = [](const char* p) { return p && *p == '/'; };
+    if (absolute(xdgDataHome))
+        return fs::path(xdgDataHome) / "animal-sudoku";
+    for (const char* h : {home, userDatabaseHome})
+        if (absolute(h))
+            return fs::path(h) / ".local" / "share" / "animal-sudoku";
+    return {};
+}
+
 fs::path defaultDataDir()
 {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return fs::path(xdg) / "animal-sudoku";
+    std::string fromDatabase;
     const char* home = std::getenv("HOME");
-    return fs::path(home && *home ? home : ".") / ".local" / "share" / "animal-sudoku";
+    if (!home || *home != '/') {
+        long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+            fromDatabase = found->pw_dir;
+    }
+    return chooseDataDir(std::getenv("XDG_DATA_HOME"), home, fromDatabase.c_str());
 }
 
 std::string formatReal(double value)
@@ -37,10 +60,18 @@ std::string formatReal(double value)
 
 double parseReal(std::string_view text, double fallback)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
+    auto trim = [&] {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+            text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
+            text.remove_suffix(1);
+    };
+    trim();
+    // A common INI form writes values in double quotes: timers="15.000000".
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+        trim();
+    }
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     double value = 0;
@@ -52,28 +83,128 @@ double parseReal(std::string_view text, double fallback)
 
 namespace {
 
-// A file whose name was refused: defaults in, nothing out.
-class RefusedFile final : public engine::SettingsFile {
-public:
-    double readReal(std::string_view, std::string_view, double fallback) override { return fallback; }
-    void writeReal(std::string_view, std::string_view, double) override {}
-    void close() override {}
+std::string errorText(int error) { return std::generic_category().message(error); }
+
+// What reading a settings file found.
+struct Loaded {
+    enum { Absent, Read, Unreadable } found = Absent;
+    std::string content;  // Read: the text, empty when the file was too big to be ours
+    std::string why;      // Unreadable: the reason
 };
+
+Loaded load(const fs::path& path)
+{
+    Loaded out;
+    // Non-blocking, so a FIFO or a device under a settings name cannot stall the start.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) {
+            out.found = Loaded::Unreadable;
+            out.why = errorText(errno);
+        }
+        return out;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        out.found = Loaded::Unreadable;
+        out.why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+        ::close(fd);
+        return out;
+    }
+    out.found = Loaded::Read;
+    if (st.st_size > static_cast<off_t>(IniSettingsStore::kMaxFileSize)) {
+        ::close(fd);
+        return out;  // far larger than any record: garbled, and not worth the time to read
+    }
+    // One byte more than allowed tells a file that grew since fstat.
+    std::string content(IniSettingsStore::kMaxFileSize + 1, '\0');
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
+        if (n > 0) {
+            got += static_cast<std::size_t>(n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            out.found = Loaded::Unreadable;
+            out.why = errorText(errno);
+            ::close(fd);
+            return out;
+        }
+    }
+    ::close(fd);
+    if (got <= IniSettingsStore::kMaxFileSize) {
+        content.resize(got);
+        out.content = std::move(content);
+    }
+    return out;
+}
+
+bool tempNameOf(const std::string& file, const std::string& name)
+{
+    // mkstemp's form: "." name "." and six letters or digits.
+    const std::size_t prefix = name.size() + 2;
+    if (file.size() != prefix + 6 || file[0] != '.' || file.compare(1, name.size(), name) != 0 || file[prefix - 1] != '.')
+        return false;
+    for (std::size_t i = prefix; i < file.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(file[i])))
+            return false;
+    return true;
+}
+
+// Removes temporary files of this name whose writer died: a live writer holds its file locked.
+void sweepStale(const fs::path& dir, const std::string& name)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!tempNameOf(it->path().filename().string(), name))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
 
 }  // namespace
 
+// A file whose name was refused: defaults in, nothing out.
+class RefusedFile final : public engine::SettingsFile {
+public:
+    RefusedFile(IniSettingsStore& store, std::string_view name) : store_(store), name_(name) {}
+    ~RefusedFile() override { close(); }
+    double readReal(std::string_view, std::string_view, double fallback) override { return fallback; }
+    void writeReal(std::string_view, std::string_view, double) override { dirty_ = true; }
+    bool close() override
+    {
+        if (!dirty_)
+            return true;
+        dirty_ = false;
+        return store_.failed("\"" + name_ + "\" is not a plain file name");
+    }
+
+private:
+    IniSettingsStore& store_;
+    std::string name_;
+    bool dirty_ = false;
+};
+
 class IniSettingsFile final : public engine::SettingsFile {
 public:
-    IniSettingsFile(const IniSettingsStore& store, fs::path path) : store_(store), path_(std::move(path))
+    IniSettingsFile(IniSettingsStore& store, fs::path path) : store_(store), path_(std::move(path))
     {
         ini_.SetUnicode(true);
         ini_.SetMultiKey(false);
-        std::ifstream in(path_, std::ios::binary);
-        if (!in)
+        ini_.SetQuotes(true);
+        if (store_.dir_.empty())
             return;
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (ini_.LoadData(content.str()) < 0)
+        Loaded loaded = load(path_);
+        if (loaded.found == Loaded::Unreadable)
+            unreadable_ = path_.filename().string() + " exists but cannot be read (" + loaded.why + ")";
+        else if (loaded.found == Loaded::Read && ini_.LoadData(loaded.content) < 0)
             ini_.Reset();
     }
 
@@ -91,20 +222,25 @@ public:
         dirty_ = true;
     }
 
-    void close() override
+    bool close() override
     {
         if (!dirty_)
-            return;
+            return true;
         dirty_ = false;
+        if (!unreadable_.empty())
+            return store_.failed(unreadable_ + ", so it is left as it is");
         std::string content;
-        if (ini_.Save(content) >= 0)
-            store_.replaceFile(path_, content);
+        if (ini_.Save(content) < 0)
+            return store_.failed("cannot put " + path_.filename().string() + " in INI form");
+        std::string why;
+        return store_.replaceFile(path_, content, why) || store_.failed(why);
     }
 
 private:
-    const IniSettingsStore& store_;
+    IniSettingsStore& store_;
     fs::path path_;
     CSimpleIniA ini_;
+    std::string unreadable_;  // why the file that is there could not be read; empty when it could
     bool dirty_ = false;
 };
 
@@ -123,35 +259,82 @@ bool IniSettingsStore::acceptableName(std::string_view name)
 std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name)
 {
     if (!acceptableName(name))
-        return std::make_unique<RefusedFile>();
+        return std::make_unique<RefusedFile>(*this, name);
     return std::make_unique<IniSettingsFile>(*this, dir_ / std::string(name));
 }
 
-bool IniSettingsStore::replaceFile(const fs::path& target, const std::string& content) const
+bool IniSettingsStore::failed(const std::string& why)
 {
+    if (warn_ && !told_) {
+        told_ = true;
+        *warn_ << "animal-sudoku: records cannot be saved";
+        if (!dir_.empty())
+            *warn_ << " in " << dir_.string();
+        *warn_ << ": " << why << "; the game plays on without them\n";
+    }
+    return false;
+}
+
+bool IniSettingsStore::replaceFile(const fs::path& target, const std::string& content, std::string& why)
+{
+    if (dir_.empty()) {
+        why = "no data folder (neither XDG_DATA_HOME nor HOME is set and the user database names no home)";
+        return false;
+    }
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    std::string pattern = (dir_ / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
+    if (ec) {
+        why = "cannot make the folder (" + ec.message() + ")";
         return false;
-    const fs::path temp = pattern;
+    }
+    const std::string name = target.filename().string();
+    sweepStale(dir_, name);
+    // The lock tells a sweeping writer that this file is in use; one swept between its creation and the
+    // lock is simply made again.
+    int fd = -1;
+    fs::path temp;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        std::string pattern = (dir_ / ("." + name + ".XXXXXX")).string();
+        fd = ::mkstemp(pattern.data());
+        if (fd < 0) {
+            why = "cannot make a file there (" + errorText(errno) + ")";
+            return false;
+        }
+        temp = pattern;
+        struct stat st{};
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (!locked || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0) {
+        why = "cannot hold a temporary file there";
+        return false;
+    }
     bool ok = true;
     for (std::size_t written = 0; ok && written < content.size();) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n > 0)
             written += static_cast<std::size_t>(n);
+        else if (n < 0 && errno == EINTR)
+            continue;
         else
             ok = false;
     }
     ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && beforeReplace_ && !beforeReplace_(temp))
-        return false;  // as if the process died here: the temporary file stays, the old file is whole
-    if (ok)
-        ok = ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok)
-        fs::remove(temp, ec);
+    if (ok && beforeReplace_ && !beforeReplace_(temp)) {
+        ::close(fd);  // as if the process died here: the temporary file stays, unlocked; the old file is whole
+        why = "the write was abandoned";
+        return false;
+    }
+    // The file stays open, and so locked, until it is in place.
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        why = "cannot write " + name + " (" + errorText(errno) + ")";
+        ::unlink(temp.c_str());
+    }
+    ::close(fd);
     return ok;
 }
 

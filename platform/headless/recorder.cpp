@@ -1,5 +1,7 @@
 #include "platform/headless/recorder.hpp"
 
+#include <vector>
+
 namespace headless {
 
 using nlohmann::json;
@@ -49,12 +51,14 @@ void RecordingSocial::initialise() { recorder_.add({{"social", "initialise"}}); 
 
 namespace {
 
+// Writes are recorded when the file is closed, each with whether it was stored ("ok").
 class RecordingFile final : public engine::SettingsFile {
 public:
     RecordingFile(std::unique_ptr<engine::SettingsFile> inner, std::string name, Recorder& recorder)
         : inner_(std::move(inner)), name_(std::move(name)), recorder_(recorder)
     {
     }
+    ~RecordingFile() override { close(); }
     double readReal(std::string_view section, std::string_view key, double fallback) override
     {
         return inner_->readReal(section, key, fallback);
@@ -62,14 +66,24 @@ public:
     void writeReal(std::string_view section, std::string_view key, double value) override
     {
         inner_->writeReal(section, key, value);
-        recorder_.add({{"write", {{"file", name_}, {"section", section}, {"key", key}, {"value", value}}}});
+        pending_.push_back({{"file", name_}, {"section", section}, {"key", key}, {"value", value}});
     }
-    void close() override { inner_->close(); }
+    bool close() override
+    {
+        const bool ok = inner_->close();
+        for (json& write : pending_) {
+            write["ok"] = ok;
+            recorder_.add({{"write", std::move(write)}});
+        }
+        pending_.clear();
+        return ok;
+    }
 
 private:
     std::unique_ptr<engine::SettingsFile> inner_;
     std::string name_;
     Recorder& recorder_;
+    std::vector<json> pending_;
 };
 
 }  // namespace

@@ -66,7 +66,8 @@ private:
     Recorder& recorder_;
 };
 
-// Passes every call to a real store and records the writes.
+// Passes every call to a real store and records the writes when their file closes, each with "ok":
+// whether it was stored.
 class RecordingSettings final : public engine::SettingsStore {
 public:
     RecordingSettings(engine::SettingsStore& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}

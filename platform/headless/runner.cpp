@@ -125,6 +125,7 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
     RecordingAnalytics analytics(recorder);
     RecordingSocial social(recorder);
     platform::IniSettingsStore store(options.dataDir.empty() ? platform::defaultDataDir() : options.dataDir);
+    store.tellFailuresOnce(err);
     RecordingSettings settings(store, recorder);
 
     engine::Runtime runtime(game, {&audio, &settings, &system, &analytics, &social});

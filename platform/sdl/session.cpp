@@ -85,6 +85,7 @@ bool Session::open(std::string& error)
     system_ = std::make_unique<SdlSystem>(options_.networkConnected, options_.screenshot.empty(), warn_);
     settings_ = std::make_unique<platform::IniSettingsStore>(options_.dataDir.empty() ? platform::defaultDataDir()
                                                                                        : options_.dataDir);
+    settings_->tellFailuresOnce(warn_);  // the player sees nothing; standard error says it once
     engine::Services services{audio_.get(), settings_.get(), system_.get(),
                               options_.analytics ? options_.analytics : &noAnalytics_,
                               options_.social ? options_.social : &noSocial_};

@@ -28,7 +28,8 @@ json writesAndSends(const json& events)
 json quitRecord(double success, const std::string& successText, const std::string& rateText)
 {
     return json::array({
-        {{"write", {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", success}}}},
+        {{"write", {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", success},
+                   {"ok", true}}}},
         {{"analytics", {{"name", "Success"}, {"value", successText}}}},
         {{"analytics", {{"name", "Rate"}, {"value", rateText}}}},
     });
@@ -69,7 +70,7 @@ TEST(QuitRequest, WithoutAnalyticsOnlyOpensAndWrites)
     EXPECT_EQ(h.first("obj_message6")->x, 384);
     EXPECT_EQ(h.first("obj_message6")->y, 256);
     const json expected = json::array(
-        {{{"write", {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", 3}}}}});
+        {{{"write", {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", 3}, {"ok", true}}}}});
     EXPECT_EQ(writesAndSends(h.events()), expected);
 }
 
@@ -172,7 +173,7 @@ TEST(InvitationDialog, AnswersEndTheGameAndOnlyAConnectedYesRates)
             EXPECT_EQ(urls[0]["url"], link);
             ASSERT_EQ(writes.size(), 1u);
             EXPECT_EQ(writes[0]["write"],
-                      json({{"file", "rate"}, {"section", "rate"}, {"key", "global.rate"}, {"value", 1}}));
+                      json({{"file", "rate"}, {"section", "rate"}, {"key", "global.rate"}, {"value", 1}, {"ok", true}}));
             EXPECT_EQ(h.rt().globals().rate, 1);
             EXPECT_EQ(h.setting("rate", "rate", "global.rate"), 1);
         } else {

@@ -47,7 +47,7 @@ TEST(Win, TenStepsAfterTheLastPlacementWithRecordAndCountOfWins)
     const nlohmann::json writes = eventsOf(events, "write");
     ASSERT_EQ(writes.size(), 5u);
     EXPECT_EQ(writes[0]["write"], (nlohmann::json{{"file", "success"}, {"section", "sucess"}, {"key", "global.success"},
-                                                   {"value", 1}}));
+                                                   {"value", 1}, {"ok", true}}));
     const char* keys[] = {"timers", "timerm", "timerh", "done"};
     const double values[] = {c.timer1, c.timer2, c.timer3, 1};
     for (int i = 0; i < 4; ++i) {
@@ -55,6 +55,7 @@ TEST(Win, TenStepsAfterTheLastPlacementWithRecordAndCountOfWins)
         EXPECT_EQ(writes[i + 1]["write"]["section"], "var_td");
         EXPECT_EQ(writes[i + 1]["write"]["key"], keys[i]);
         EXPECT_EQ(writes[i + 1]["write"]["value"], values[i]);
+        EXPECT_EQ(writes[i + 1]["write"]["ok"], true);
     }
     EXPECT_GT(c.timer1, 10);
     EXPECT_EQ(h.setting("asiandesert", "var_td", "timers"), c.timer1);
@@ -163,7 +164,7 @@ TEST(Record, KeysAreReadInTheirOrder)
             return fallback;
         }
         void writeReal(std::string_view, std::string_view, double) override {}
-        void close() override {}
+        bool close() override { return true; }
     };
     struct SpyStore final : engine::SettingsStore {
         std::vector<std::string> reads;

@@ -1,10 +1,16 @@
 // The player's settings files: bad input reads as defaults, writes are whole or not at all.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/headless/recorder.hpp"
 #include "platform/ini_settings.hpp"
 #include "tests/support/harness.hpp"
 
@@ -33,6 +39,8 @@ TEST(Settings, BadInputReadsAsTheDefault)
         const char* content;  // nullptr: no file
     };
     const std::string garbage("\x00\xff\xfe[\x01\x02=\x03\n\x7f\x80]]==\xc3\x28", 17);
+    // A real record followed by more than any record needs: read as garbled, not in part.
+    const std::string oversize = "[var_td]\ntimers=5\n;" + std::string(IniSettingsStore::kMaxFileSize, 'x') + "\n";
     const Case cases[] = {
         {"missing file", nullptr},
         {"empty file", ""},
@@ -43,11 +51,13 @@ TEST(Settings, BadInputReadsAsTheDefault)
         {"empty value", "[var_td]\ntimers=\n"},
         {"not finite", "[var_td]\ntimers=inf\n"},
         {"binary garbage", garbage.c_str()},
+        {"larger than a settings file can be", oversize.c_str()},
+        {"unbalanced quotes", "[var_td]\ntimers=\"15\n"},
     };
     for (const Case& c : cases) {
         testsupport::TempDir dir;
         if (c.content)
-            put(dir.path() / "level", c.what == std::string("binary garbage") ? garbage : c.content);
+            put(dir.path() / "level", c.what == std::string("binary garbage") ? garbage : std::string(c.content));
         IniSettingsStore store(dir.path());
         auto file = store.open("level");
         EXPECT_EQ(file->readReal("var_td", "timers", 0), 0) << c.what;
@@ -58,12 +68,14 @@ TEST(Settings, BadInputReadsAsTheDefault)
 TEST(Settings, ReadsWhatWasWrittenAndKeepsTheRestOfTheFile)
 {
     testsupport::TempDir dir;
-    put(dir.path() / "asiandesert", "[var_td]\ntimerh=1\nnote=kept\n[other]\nx = 3.25\n");
+    put(dir.path() / "asiandesert",
+        "[var_td]\ntimerh=1\ntimerm=\"2.000000\"\nnote=kept\nquote=\" kept too \"\n[other]\nx = \" 3.25 \"\n");
     IniSettingsStore store(dir.path());
     {
         auto file = store.open("asiandesert");
         EXPECT_EQ(file->readReal("var_td", "timerh", 0), 1);
-        EXPECT_EQ(file->readReal("other", "x", 0), 3.25);
+        EXPECT_EQ(file->readReal("other", "x", 0), 3.25) << "values in double quotes read as the number inside";
+        EXPECT_EQ(file->readReal("var_td", "timerm", 0), 2);
         file->writeReal("var_td", "timers", 12);
         file->writeReal("var_td", "done", 1);
         file->close();
@@ -75,6 +87,7 @@ TEST(Settings, ReadsWhatWasWrittenAndKeepsTheRestOfTheFile)
     EXPECT_EQ(again->readReal("other", "x", 0), 3.25);
     const std::string text = get(dir.path() / "asiandesert");
     EXPECT_NE(text.find("note = kept"), std::string::npos) << text;
+    EXPECT_NE(text.find("quote = \" kept too \""), std::string::npos) << text;
     EXPECT_NE(text.find("timers = 12\n"), std::string::npos) << "whole numbers are stored without a fraction";
 }
 
@@ -102,20 +115,171 @@ TEST(Settings, NamesThatCouldLeaveTheFolderAreRefused)
     EXPECT_TRUE(IniSettingsStore::acceptableName("global.success"));
 }
 
-TEST(Settings, AnInterruptedWriteLeavesTheOldFileWhole)
+TEST(Settings, AnInterruptedWriteLeavesTheOldFileWholeAndItsLeftoverIsSwept)
 {
     testsupport::TempDir dir;
     const std::string old = "[sucess]\nglobal.success = 4\n";
     put(dir.path() / "success", old);
     IniSettingsStore store(dir.path());
-    store.setBeforeReplace([](const fs::path& temp) {
-        EXPECT_EQ(temp.parent_path(), temp.parent_path());  // same folder, so the rename is atomic
-        return false;                                        // the process dies here
+    fs::path left;
+    store.setBeforeReplace([&](const fs::path& temp) {
+        left = temp;
+        return false;  // the process dies here
     });
-    store.open("success")->writeReal("sucess", "global.success", 5);
+    {
+        auto file = store.open("success");
+        file->writeReal("sucess", "global.success", 5);
+        EXPECT_FALSE(file->close());
+    }
     EXPECT_EQ(get(dir.path() / "success"), old);
+    ASSERT_TRUE(fs::exists(left));
+    EXPECT_EQ(left.parent_path(), dir.path()) << "same folder, so the rename is atomic";
+
+    // Another writer of the same name is busy with its own temporary file (it holds it locked); files of
+    // other names and of other forms are not ours to take.
+    const fs::path busy = dir.path() / ".success.busy01", rate = dir.path() / ".rate.Ab12Cd",
+                   other = dir.path() / ".success.old";
+    for (const fs::path& p : {busy, rate, other})
+        put(p, "x");
+    const int busyFd = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+
     store.setBeforeReplace(nullptr);
-    EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 4);
+    store.open("success")->writeReal("sucess", "global.success", 6);
+    EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 6);
+    EXPECT_FALSE(fs::exists(left)) << "the dead writer's leftover is swept";
+    for (const fs::path& p : {busy, rate, other}) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+    }
+    ::close(busyFd);
+    int ours = 0;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        ours += e.path().filename().string().rfind(".success.", 0) == 0;
+    EXPECT_EQ(ours, 2) << "only the busy one and the other form";
+}
+
+// Something under a settings file's name that is not a readable regular file reads as defaults, at once,
+// and is left as it is: the write fails (the record it may hold is not lost).
+TEST(Settings, AFileThatCannotBeReadIsNeverReplaced)
+{
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }},
+        {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
+        {"no read permission",
+         [](const fs::path& p) {
+             put(p, "[sucess]\nglobal.success = 41\n[other]\nkey = 1\n");
+             fs::permissions(p, fs::perms::none);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        const fs::path path = dir.path() / "success";
+        c.make(path);
+        const auto before = fs::symlink_status(path).type();
+        if (c.what == std::string("no read permission") && std::ifstream(path).good())
+            continue;  // the superuser reads it anyway: nothing to show
+        IniSettingsStore store(dir.path());
+        std::ostringstream log;
+        store.tellFailuresOnce(log);
+        headless::Recorder recorder;
+        headless::RecordingSettings recording(store, recorder);
+        auto file = recording.open("success");
+        EXPECT_EQ(file->readReal("sucess", "global.success", 0), 0);
+        file->writeReal("sucess", "global.success", 1);
+        EXPECT_FALSE(file->close());
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        const auto events = recorder.take();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0]["write"]["ok"], false);
+        EXPECT_EQ(events[0]["write"]["value"], 1);
+        EXPECT_NE(log.str().find("success exists but cannot be read"), std::string::npos) << log.str();
+        if (c.what == std::string("no read permission")) {
+            fs::permissions(path, fs::perms::owner_read);
+            EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 41);
+        }
+    }
+}
+
+// A data folder that cannot take files: every write fails, says so once, and the game goes on.
+TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
+{
+    struct Case {
+        const char* what;
+        fs::path (*make)(const fs::path& scratch);  // the data folder to use
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a file", [](const fs::path& s) { put(s / "data", "x"); return s / "data"; }, "cannot make the folder"},
+        {"under a file", [](const fs::path& s) { put(s / "data", "x"); return s / "data" / "animal-sudoku"; },
+         "cannot make the folder"},
+        {"read-only",
+         [](const fs::path& s) {
+             fs::create_directory(s / "data");
+             put(s / "data" / "success", "[sucess]\nglobal.success = 41\n");
+             fs::permissions(s / "data", fs::perms::owner_read | fs::perms::owner_exec);
+             return s / "data";
+         },
+         "cannot make a file there"},
+        {"none at all", [](const fs::path&) { return fs::path(); }, "no data folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir scratch;
+        const fs::path data = c.make(scratch.path());
+        if (c.what == std::string("read-only") && ::access(data.c_str(), W_OK) == 0) {
+            fs::permissions(data, fs::perms::owner_all);
+            continue;  // the superuser writes anyway: nothing to show
+        }
+        const std::string before = get(data / "success");
+        IniSettingsStore store(data);
+        std::ostringstream log;
+        store.tellFailuresOnce(log);
+        headless::Recorder recorder;
+        headless::RecordingSettings recording(store, recorder);
+        for (const char* name : {"success", "asiandesert"}) {
+            auto file = recording.open(name);
+            file->writeReal("s", "k", 2);
+            EXPECT_FALSE(file->close());
+        }
+        for (const auto& e : recorder.take()) {
+            EXPECT_EQ(e["write"]["ok"], false) << e;
+        }
+        EXPECT_EQ(get(data / "success"), before) << "the old file stays whole";
+        const std::string said = log.str();
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
+        if (!data.empty()) {
+            EXPECT_NE(said.find(data.string()), std::string::npos) << "it says where";
+        }
+        std::error_code ec;
+        fs::permissions(data, fs::perms::owner_all, ec);  // the read-only folder back, so it can be read
+        EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), before.empty() ? 0 : 41);
+    }
+}
+
+TEST(Settings, TheDataFolderIsAbsoluteOrThereIsNone)
+{
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* database;
+        const char* dir;
+    };
+    for (const Case& c : {Case{"/x/data", "/home/a", "/home/b", "/x/data/animal-sudoku"},
+                          Case{"", "/home/a", "/home/b", "/home/a/.local/share/animal-sudoku"},
+                          Case{"data", nullptr, "/home/b", "/home/b/.local/share/animal-sudoku"},
+                          Case{nullptr, "", "/home/b", "/home/b/.local/share/animal-sudoku"},
+                          Case{nullptr, "home", "", ""}, Case{nullptr, nullptr, nullptr, ""}}) {
+        EXPECT_EQ(platform::chooseDataDir(c.xdg, c.home, c.database), fs::path(c.dir))
+            << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-") << " " << (c.database ? c.database : "-");
+    }
 }
 
 TEST(Settings, RealsKeepTheirValue)
