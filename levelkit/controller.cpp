@@ -25,9 +25,7 @@ constexpr int kWinDelay = 10;
 
 const BoundLevel& levelOf(const engine::Instance& self) { return *self.kind->dataAs<LevelRole>().level; }
 
-std::string whole(double v) { return std::to_string(static_cast<long long>(std::llround(v))); }
-
-std::string clock(double h, double m, double s) { return whole(h) + ":" + whole(m) + ":" + whole(s); }
+std::string clock(double h, double m, double s) { return wholeText(h) + ":" + wholeText(m) + ":" + wholeText(s); }
 
 bool timerStands(const engine::Runtime& rt) { return rt.globals().paused != 0 || rt.exists(kWinDialog); }
 

@@ -1,5 +1,9 @@
 #include "levelkit/level_record.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace levelkit {
 
 LevelRecord readLevelRecord(engine::SettingsStore& store, std::string_view file)
@@ -29,6 +33,18 @@ void writeSuccess(engine::SettingsStore& store, double success)
     auto f = store.open(kSuccessFile);
     f->writeReal(kSuccessSection, kSuccessKey, success);
     f->close();
+}
+
+std::string wholeText(double value)
+{
+    if (std::isnan(value))
+        return "0";
+    constexpr double kEnd = 9223372036854775808.0;  // 2^63: the first double past the top of the range
+    if (value >= kEnd)
+        return std::to_string(std::numeric_limits<std::int64_t>::max());
+    if (value <= -kEnd)
+        return std::to_string(std::numeric_limits<std::int64_t>::min());
+    return std::to_string(std::llround(value));
 }
 
 }  // namespace levelkit

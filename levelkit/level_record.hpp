@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/services.hpp"
@@ -27,5 +28,10 @@ inline constexpr std::string_view kSuccessFile = "success";
 inline constexpr std::string_view kSuccessSection = "sucess";
 inline constexpr std::string_view kSuccessKey = "global.success";
 void writeSuccess(engine::SettingsStore& store, double success);
+
+// A stored or counted value as the game shows it and sends it to analytics: the decimal text of the
+// nearest whole number. Stored files can hold anything; past the 64-bit range it is the nearest end of
+// that range, and a value that is not a number is 0.
+std::string wholeText(double value);
 
 }  // namespace levelkit

@@ -1,10 +1,14 @@
 // The quit request (back key and the later quit buttons) and the quit and invitation dialogs.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+
 #include "frame/build_settings.hpp"
 #include "frame/dialog.hpp"
 #include "frame/quit.hpp"
 #include "frame/store_link.hpp"
+#include "levelkit/level_record.hpp"
 #include "tests/frame/frame_game.hpp"
 
 using frametest::frameGame;
@@ -57,6 +61,31 @@ TEST(QuitRequest, BackKeyOpensTheQuitDialogWritesSuccessAndSendsBothEvents)
     EXPECT_EQ(h.count("obj_message6"), 1);
     EXPECT_EQ(writesAndSends(h.events()), quitRecord(12, "12", "1"));
     EXPECT_EQ(h.setting("success", "sucess", "global.success"), 12);
+}
+
+TEST(QuitRequest, ValuesAreSentAsWholeNumbers)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "0"}, Case{1, "1"}, Case{12, "12"}, Case{-0.0, "0"}, Case{2.5, "3"}, Case{-7, "-7"},
+                         Case{9007199254740993.0, "9007199254740992"}, Case{1e20, "9223372036854775807"},
+                         Case{-1e300, "-9223372036854775808"}, Case{9223372036854775807.0, "9223372036854775807"},
+                         Case{std::numeric_limits<double>::infinity(), "9223372036854775807"},
+                         Case{std::numeric_limits<double>::quiet_NaN(), "0"}}) {
+        EXPECT_EQ(levelkit::wholeText(c.value), c.text) << c.value;
+    }
+    // A count of wins stored far out of range, as a careless disk or hand could leave it.
+    Harness h(frameGame(), {}, 1024, 576, false);
+    std::ofstream(h.dataDir() / "success") << "[sucess]\nglobal.success = 1e20\n";
+    h.start("rm_2_rules");
+    h.events();
+    h.backKey();
+    h.step();
+    const json sent = eventsOf(h.events(), "analytics");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["analytics"]["value"], "9223372036854775807");
 }
 
 TEST(QuitRequest, WithoutAnalyticsOnlyOpensAndWrites)

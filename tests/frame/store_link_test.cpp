@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "frame/quit.hpp"
 #include "frame/store_link.hpp"
 
 namespace {
@@ -22,14 +21,6 @@ TEST(StoreLink, PercentEncodesTheIdentifierOnly)
          }) {
         EXPECT_EQ(frame::storeLink(c.host, c.id), c.link) << c.id;
     }
-}
-
-TEST(QuitRequest, ValuesAreSentAsWholeNumbers)
-{
-    EXPECT_EQ(frame::wholeText(0), "0");
-    EXPECT_EQ(frame::wholeText(1), "1");
-    EXPECT_EQ(frame::wholeText(12), "12");
-    EXPECT_EQ(frame::wholeText(-0.0), "0");
 }
 
 }  // namespace
