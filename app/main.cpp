@@ -1,7 +1,6 @@
 // animal-sudoku: the game in a window, or headless for scripts and tests.
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "app/front_end.hpp"
 #include "app/game_content.hpp"
 #include "platform/headless/runner.hpp"
+#include "platform/headless/script.hpp"
 
 #ifndef ANIMAL_SUDOKU_VERSION
 #define ANIMAL_SUDOKU_VERSION "0.0.0"
@@ -36,7 +36,7 @@ Options:
   --version           show the version
 
 Script lines:
-  step [N]            advance N steps (default 1)
+  step [N]            advance N steps (default 1, at most 100000000)
   press X Y           left press at room point (X, Y) in the next step
   release X Y         left release at room point (X, Y) in the next step
   touch I X Y         touch I (0 or 1) held at raw screen point (X, Y) from the next step on
@@ -121,12 +121,13 @@ int main(int argc, char** argv)
         }
         runner.dataDir = options.dataDir;
         runner.room = options.room;
-        if (options.script == "-")
-            return headless::runScript(game, runner, std::cin, std::cout, std::cerr);
-        std::ifstream file(options.script);
-        if (!file)
-            return usageError("cannot read script " + options.script);
-        return headless::runScript(game, runner, file, std::cout, std::cerr);
+        std::string why;
+        const auto script = headless::openScript(options.script, why);
+        if (!script) {
+            std::cerr << "animal-sudoku: cannot read script " << options.script << ": " << why << "\n";
+            return 2;
+        }
+        return headless::runScript(game, runner, *script, std::cout, std::cerr);
     }
     if (!options.screenshot.empty() && options.script.empty())
         return usageError("--screenshot needs --script FILE");

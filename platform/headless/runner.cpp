@@ -104,12 +104,6 @@ json dumpState(const engine::Runtime& runtime, json events)
 int runScript(const engine::GameContent& game, const RunnerOptions& options, std::istream& scriptStream,
               std::ostream& out, std::ostream& err)
 {
-    auto parsed = parseScript(scriptStream);
-    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-        err << "line " << error->line << ": " << error->message << "\n";
-        return 2;
-    }
-    const auto& script = std::get<std::vector<ScriptLine>>(parsed);
     if (game.rooms.size() == 0) {
         err << "the game has no rooms\n";
         return 2;
@@ -135,23 +129,30 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
     runtime.start(options.room);
 
     ScriptInput input;
-    auto printDump = [&] { out << dumpState(runtime, recorder.take()).dump() << "\n"; };
-    for (const ScriptLine& line : script) {
-        if (input.apply(line.command))
+    // Each dump goes out at once: a tool streaming the script may wait for it before it writes on.
+    auto printDump = [&] { out << dumpState(runtime, recorder.take()).dump() << "\n" << std::flush; };
+    ScriptReader script(scriptStream);
+    while (const auto line = script.next()) {
+        if (input.apply(line->command))
             continue;
-        if (const auto* s = std::get_if<StepCmd>(&line.command)) {
+        if (const auto* s = std::get_if<StepCmd>(&line->command)) {
             for (long n = 0; n < s->count && !runtime.ended(); ++n)
                 runtime.step(input.next(runtime));
-        } else if (const auto* net = std::get_if<NetworkCmd>(&line.command)) {
+        } else if (const auto* net = std::get_if<NetworkCmd>(&line->command)) {
             system.setNetwork(net->on);
-        } else if (std::holds_alternative<DumpCmd>(line.command)) {
+        } else if (std::holds_alternative<DumpCmd>(line->command)) {
             printDump();
         }
         if (runtime.ended())
             break;
     }
-    if (runtime.ended())
+    if (runtime.ended()) {
         printDump();
+    } else if (const auto& error = script.error()) {
+        out.flush();
+        err << "line " << error->line << ": " << error->message << "\n";
+        return 2;
+    }
     out.flush();
     return 0;
 }

@@ -18,8 +18,9 @@ struct RunnerOptions {
 };
 
 // Runs a script against the game without a window and prints a JSON line for every dump and a last
-// one when the game ends. Returns the process exit code: 0, or 2 for a script or room it cannot use
-// (with "line N: ..." or the reason on err).
+// one when the game ends. Lines are read and run one at a time, so the lines before a bad one have run.
+// Returns the process exit code: 0, or 2 for a script line or room it cannot use or a script it cannot
+// read (with "line N: ..." or the reason on err).
 int runScript(const engine::GameContent& game, const RunnerOptions& options, std::istream& script, std::ostream& out,
               std::ostream& err);
 

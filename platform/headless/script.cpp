@@ -1,8 +1,16 @@
 #include "platform/headless/script.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
+#include <system_error>
+#include <vector>
 
 namespace headless {
 
@@ -29,8 +37,8 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
     double x = 0, y = 0;
     if (verb == "step") {
         long count = 1;
-        if (w.size() > 2 || (w.size() == 2 && !whole(w[1], count)) || count < 0)
-            return "step takes one whole number of steps";
+        if (w.size() > 2 || (w.size() == 2 && !whole(w[1], count)) || count < 0 || count > kMaxStepCount)
+            return "step takes one whole number of steps, at most " + std::to_string(kMaxStepCount);
         return StepCmd{count};
     }
     if (verb == "press" || verb == "release") {
@@ -72,16 +80,97 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
             return "dump takes nothing";
         return DumpCmd{};
     }
-    return "unknown command '" + verb + "'";
+    return "unknown command '" + shownWord(verb) + "'";
 }
+
+// Reads with read(2), so that a failing read throws instead of looking like the end of the script.
+class DescriptorBuffer final : public std::streambuf {
+public:
+    DescriptorBuffer(int fd, bool owned) : fd_(fd), owned_(owned) {}
+    ~DescriptorBuffer() override
+    {
+        if (owned_)
+            ::close(fd_);
+    }
+
+protected:
+    int_type underflow() override
+    {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer_, sizeof buffer_);
+            if (n > 0) {
+                setg(buffer_, buffer_, buffer_ + n);
+                return traits_type::to_int_type(buffer_[0]);
+            }
+            if (n == 0)
+                return traits_type::eof();
+            if (errno != EINTR)
+                throw std::system_error(errno, std::generic_category());
+        }
+    }
+
+private:
+    int fd_;
+    bool owned_;
+    char buffer_[4096];
+};
+
+class DescriptorStream final : public std::istream {
+public:
+    DescriptorStream(int fd, bool owned) : std::istream(nullptr), buffer_(fd, owned) { rdbuf(&buffer_); }
+
+private:
+    DescriptorBuffer buffer_;
+};
 
 }  // namespace
 
-std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
+std::string shownWord(const std::string& word)
 {
-    std::vector<ScriptLine> lines;
-    std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
+    constexpr std::size_t kShown = 32;
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c < 0x20 || c >= 0x7f) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (word.size() > kShown)
+        out += "...";
+    return out;
+}
+
+bool ScriptReader::readLine(std::string& line)
+{
+    line.clear();
+    std::streambuf* in = in_.rdbuf();
+    ++number_;
+    try {
+        for (;;) {
+            const auto c = in->sbumpc();
+            if (c == std::streambuf::traits_type::eof())
+                return !line.empty();
+            if (c == '\n')
+                return true;
+            if (line.size() == kMaxLineLength) {
+                error_ = ScriptError{number_, "the line is longer than " + std::to_string(kMaxLineLength) + " characters"};
+                return false;
+            }
+            line.push_back(static_cast<char>(c));
+        }
+    } catch (const std::system_error& e) {
+        error_ = ScriptError{number_, "cannot read the script (" + e.code().message() + ")"};
+        return false;
+    }
+}
+
+std::optional<ScriptLine> ScriptReader::next()
+{
+    for (std::string text; !error_ && readLine(text);) {
         std::istringstream words(text);
         std::vector<std::string> w;
         for (std::string word; words >> word;)
@@ -89,11 +178,31 @@ std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in)
         if (w.empty() || w[0][0] == '#')
             continue;
         auto parsed = parseLine(w);
-        if (auto* error = std::get_if<std::string>(&parsed))
-            return ScriptError{number, *error};
-        lines.push_back({number, std::get<ScriptCommand>(parsed)});
+        if (auto* error = std::get_if<std::string>(&parsed)) {
+            error_ = ScriptError{number_, *error};
+            return std::nullopt;
+        }
+        return ScriptLine{number_, std::get<ScriptCommand>(parsed)};
     }
-    return lines;
+    return std::nullopt;
+}
+
+std::unique_ptr<std::istream> openScript(const std::string& name, std::string& why)
+{
+    const bool standardInput = name == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    struct stat st{};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        why = standardInput ? "standard input is closed" : std::generic_category().message(errno);
+        return nullptr;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        why = "it is a folder";
+        if (!standardInput)
+            ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<DescriptorStream>(fd, !standardInput);
 }
 
 }  // namespace headless

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace headless {
 
@@ -23,17 +25,44 @@ using ScriptCommand =
     std::variant<StepCmd, PressCmd, ReleaseCmd, TouchCmd, LiftCmd, WheelCmd, BackKeyCmd, NetworkCmd, DumpCmd>;
 
 struct ScriptLine {
-    int number;  // 1-based line in the script
+    std::int64_t number;  // 1-based line in the script
     ScriptCommand command;
 };
 
 struct ScriptError {
-    int line;
+    std::int64_t line;
     std::string message;
 };
 
-// Reads a whole script. Blank lines and lines starting with '#' are skipped.
-// On the first line it cannot read it returns that line's error instead.
-std::variant<std::vector<ScriptLine>, ScriptError> parseScript(std::istream& in);
+// The most steps one `step N` asks for: about five weeks of play at 30 steps a second.
+inline constexpr long kMaxStepCount = 100'000'000;
+// The longest line a script may have.
+inline constexpr std::size_t kMaxLineLength = 4096;
+
+// Reads a script one line at a time, so a script streamed through a pipe runs as it comes.
+// Blank lines and lines starting with '#' are skipped.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::istream& in) : in_(in) {}
+    // The next command; nothing at the end of the script or at the first line it cannot use (or read),
+    // and then error() says which and why.
+    std::optional<ScriptLine> next();
+    const std::optional<ScriptError>& error() const { return error_; }
+
+private:
+    bool readLine(std::string& line);  // false at the end or on an error
+
+    std::istream& in_;
+    std::int64_t number_ = 0;
+    std::optional<ScriptError> error_;
+};
+
+// Opens the script named on the command line, a file or "-" for standard input, for reading in which a
+// failing read is an error, not an end. Null, with the reason in why, when it cannot be read.
+std::unique_ptr<std::istream> openScript(const std::string& name, std::string& why);
+
+// A word of a script as an error message may show it: cut to a few dozen characters, with control
+// characters and bytes beyond ASCII escaped.
+std::string shownWord(const std::string& word);
 
 }  // namespace headless

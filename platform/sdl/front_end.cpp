@@ -1,7 +1,6 @@
 #include "platform/sdl/front_end.hpp"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -17,27 +16,32 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kStep = std::chrono::microseconds(1'000'000 / 30);
 
-int playScript(Session& session, const std::vector<headless::ScriptLine>& script, const std::string& screenshot)
+int playScript(Session& session, std::istream& scriptStream, const std::string& screenshot)
 {
     engine::Runtime& rt = session.runtime();
     headless::ScriptInput input;
-    for (const headless::ScriptLine& line : script) {
-        if (input.apply(line.command))
+    headless::ScriptReader script(scriptStream);
+    while (const auto line = script.next()) {
+        if (input.apply(line->command))
             continue;
-        if (const auto* s = std::get_if<headless::StepCmd>(&line.command)) {
+        if (const auto* s = std::get_if<headless::StepCmd>(&line->command)) {
             for (long n = 0; n < s->count && !rt.ended(); ++n) {
                 if (!session.pumpEvents(false))
                     break;
                 session.step(input.next(rt));
                 session.render();
             }
-        } else if (const auto* net = std::get_if<headless::NetworkCmd>(&line.command)) {
+        } else if (const auto* net = std::get_if<headless::NetworkCmd>(&line->command)) {
             session.system().setNetwork(net->on);
-        } else if (std::holds_alternative<headless::DumpCmd>(line.command)) {
-            std::cout << headless::dumpState(rt, nlohmann::json::array()).dump() << "\n";
+        } else if (std::holds_alternative<headless::DumpCmd>(line->command)) {
+            std::cout << headless::dumpState(rt, nlohmann::json::array()).dump() << "\n" << std::flush;
         }
         if (rt.ended() || session.closed())
             break;
+    }
+    if (const auto& error = script.error(); error && !rt.ended() && !session.closed()) {
+        std::cerr << "line " << error->line << ": " << error->message << "\n";
+        return 2;
     }
     if (session.closed())
         session.windowClosed();
@@ -84,21 +88,15 @@ int run(const engine::GameContent& game, const RunOptions& options)
         return 2;
     }
     const bool scripted = !options.screenshot.empty();
-    std::vector<headless::ScriptLine> script;
+    std::unique_ptr<std::istream> script;
     if (scripted) {
-        std::ifstream file;
-        if (options.script != "-")
-            file.open(options.script);
-        if (options.script.empty() || (options.script != "-" && !file)) {
-            std::cerr << "animal-sudoku: cannot read script " << options.script << "\n";
+        std::string why = "no script given";
+        if (!options.script.empty())
+            script = headless::openScript(options.script, why);
+        if (!script) {
+            std::cerr << "animal-sudoku: cannot read script " << options.script << ": " << why << "\n";
             return 2;
         }
-        auto parsed = headless::parseScript(options.script == "-" ? std::cin : file);
-        if (const auto* error = std::get_if<headless::ScriptError>(&parsed)) {
-            std::cerr << "line " << error->line << ": " << error->message << "\n";
-            return 2;
-        }
-        script = std::move(std::get<std::vector<headless::ScriptLine>>(parsed));
     }
 
     Session session(game, options, std::cerr);
@@ -107,7 +105,7 @@ int run(const engine::GameContent& game, const RunOptions& options)
         std::cerr << "animal-sudoku: " << error << "\n";
         return 1;
     }
-    return scripted ? playScript(session, script, options.screenshot) : play(session);
+    return scripted ? playScript(session, *script, options.screenshot) : play(session);
 }
 
 }  // namespace sdlfront

@@ -3,9 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
+
 #include <sstream>
+#include <vector>
 
 #include "platform/headless/runner.hpp"
+#include "platform/headless/script.hpp"
 #include "tests/support/harness.hpp"
 #include "tests/support/smoke_game.hpp"
 
@@ -17,20 +21,25 @@ struct RunResult {
     std::string err;
 };
 
-RunResult run(const std::string& script, std::string room = {})
+RunResult runFrom(std::istream& in, std::string room = {})
 {
     static const engine::GameContent game = testsupport::smokeGame();
     testsupport::TempDir dir;
     headless::RunnerOptions options;
     options.dataDir = dir.path();
     options.room = std::move(room);
-    std::istringstream in(script);
     std::ostringstream out, err;
     RunResult r{headless::runScript(game, options, in, out, err), {}, err.str()};
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)
         r.dumps.push_back(nlohmann::json::parse(line));
     return r;
+}
+
+RunResult run(const std::string& script, std::string room = {})
+{
+    std::istringstream in(script);
+    return runFrom(in, std::move(room));
 }
 
 TEST(Runner, DumpsTheStateAfterTheLastStep)
@@ -69,15 +78,91 @@ TEST(Runner, InputBelongsToTheNextStep)
 
 TEST(Runner, StopsAtTheFirstLineItCannotRead)
 {
-    struct Case { const char* script; const char* message; };
+    struct Case { std::string script, message; };
+    const std::string longWord(1'000, 'z');
     for (const Case& c : {Case{"step\nstep x\n", "line 2: "}, Case{"jump 3\n", "line 1: unknown command"},
                           Case{"touch 2 1 1\n", "line 1: touch"}, Case{"press 1\n", "line 1: press"},
-                          Case{"wheel sideways\n", "line 1: wheel"}, Case{"step\n\nkey enter\n", "line 3: key"}}) {
+                          Case{"wheel sideways\n", "line 1: wheel"}, Case{"step\n\nkey enter\n", "line 3: key"},
+                          Case{"step 100000001\n", "line 1: step takes one whole number of steps, at most 100000000"},
+                          Case{"step 9223372036854775807\n", "line 1: step"},
+                          Case{"\x1b]0;owned\x07\xc2\x9b" "2J 1\n", "line 1: unknown command '\\x1b]0;owned\\x07\\xc2\\x9b2J'\n"},
+                          Case{"a" + longWord + "\n", "line 1: unknown command 'azzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'\n"},
+                          Case{"step\nstep " + std::string(10'000'000, '1') + "\n", "line 2: the line is longer than 4096 characters"}}) {
         const RunResult r = run(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
-        EXPECT_TRUE(r.dumps.empty()) << "nothing runs before the script is read whole";
+        EXPECT_TRUE(r.dumps.empty());
     }
+}
+
+// A script on a pipe may never end: each line runs, and its dump is out, before the next is read.
+TEST(Runner, ReadsAndRunsOneLineAtATime)
+{
+    struct Stream final : std::streambuf {
+        std::ostringstream* out = nullptr;
+        std::string line = "step\ndump\n";
+        int served = 0;
+        std::vector<std::size_t> outputSeen;  // how much output there was when each new line was asked for
+        int_type underflow() override
+        {
+            outputSeen.push_back(out ? out->str().size() : 0);
+            if (++served > 1000)
+                line = "stop\n";  // a bad line ends it
+            setg(line.data(), line.data(), line.data() + line.size());
+            return traits_type::to_int_type(line[0]);
+        }
+    } stream;
+    static const engine::GameContent game = testsupport::smokeGame();
+    testsupport::TempDir dir;
+    headless::RunnerOptions options;
+    options.dataDir = dir.path();
+    std::istream in(&stream);
+    std::ostringstream out, err;
+    stream.out = &out;
+    EXPECT_EQ(headless::runScript(game, options, in, out, err), 2);
+    EXPECT_EQ(err.str(), "line 2001: unknown command 'stop'\n");
+    ASSERT_GT(stream.outputSeen.size(), 3u);
+    EXPECT_EQ(stream.outputSeen[0], 0u);
+    EXPECT_GT(stream.outputSeen[1], 0u) << "the first dump was printed before more of the script was read";
+    EXPECT_GT(stream.outputSeen[2], stream.outputSeen[1]);
+}
+
+TEST(Runner, AScriptThatCannotBeReadIsAnError)
+{
+    testsupport::TempDir dir;
+    std::string why;
+    EXPECT_EQ(headless::openScript(dir.path().string(), why), nullptr);
+    EXPECT_EQ(why, "it is a folder");
+    EXPECT_EQ(headless::openScript((dir.path() / "none").string(), why), nullptr);
+    EXPECT_EQ(why, "No such file or directory");
+
+    const int saved = ::dup(STDIN_FILENO);
+    ::close(STDIN_FILENO);
+    EXPECT_EQ(headless::openScript("-", why), nullptr);
+    EXPECT_EQ(why, "standard input is closed");
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+
+    // A file whose reads fail: an error, not an empty script.
+    auto failing = headless::openScript("/proc/self/mem", why);
+    ASSERT_NE(failing, nullptr) << why;
+    const RunResult r = runFrom(*failing);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.err, "line 1: cannot read the script (Input/output error)\n");
+
+    // A pipe reads as it comes.
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string script = "step 3\ndump\n";
+    ASSERT_EQ(::write(fds[1], script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ::close(fds[1]);
+    auto piped = headless::openScript("/dev/fd/" + std::to_string(fds[0]), why);
+    ::close(fds[0]);
+    ASSERT_NE(piped, nullptr) << why;
+    const RunResult p = runFrom(*piped);
+    EXPECT_EQ(p.code, 0) << p.err;
+    ASSERT_EQ(p.dumps.size(), 1u);
+    EXPECT_EQ(p.dumps[0]["step"], 3);
 }
 
 TEST(Runner, RefusesAnUnknownRoom)
