@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "platform/sdl/asset_file.hpp"
+
 namespace sdlfront {
 
 MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn) : manifest_(manifest), warn_(warn)
@@ -56,12 +58,15 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name)
         return found->second;
     Mix_Chunk* c = nullptr;
     auto asset = manifest_.sounds.find(name);
+    std::string why;
     if (asset == manifest_.sounds.end()) {
-        if (!manifest_.unread)
+        if (!manifest_.unread && !manifest_.refused.count(name))
             warnOnce(name, "is not in the asset manifest");
-    }
-    else if (!(c = Mix_LoadWAV(asset->second.file.c_str())))
+    } else if (SDL_RWops* rw = openAsset(asset->second.file, why); !rw) {
+        warnOnce(name, "cannot be used: " + asset->second.file.string() + " " + why);
+    } else if (!(c = Mix_LoadWAV_RW(rw, 1))) {
         warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
+    }
     chunks_.emplace(name, c);
     return c;
 }
@@ -73,8 +78,14 @@ Mix_Music* MixerAudio::music(const std::string& name)
         return found->second;
     Mix_Music* m = nullptr;
     auto asset = manifest_.sounds.find(name);
-    if (asset != manifest_.sounds.end() && !(m = Mix_LoadMUS(asset->second.file.c_str())))
+    std::string why;
+    if (asset == manifest_.sounds.end()) {
+        // play() only asks for music that the manifest lists
+    } else if (SDL_RWops* rw = openAsset(asset->second.file, why); !rw) {
+        warnOnce(name, "cannot be used: " + asset->second.file.string() + " " + why);
+    } else if (!(m = Mix_LoadMUS_RW(rw, 1))) {  // the music owns the stream, which it reads as it plays
         warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
+    }
     musics_.emplace(name, m);
     return m;
 }

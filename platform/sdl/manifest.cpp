@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/sdl/asset_file.hpp"
+#include "platform/sdl/png_check.hpp"
 
 namespace sdlfront {
 
@@ -12,20 +16,77 @@ namespace {
 
 using nlohmann::json;
 
-int intOr(const json& entry, const char* key, int fallback)
-{
-    auto it = entry.find(key);
-    return it != entry.end() && it->is_number() ? it->get<int>() : fallback;
-}
+constexpr int kSide = static_cast<int>(kMaxPictureSide);
 
-bool fileOf(const json& entry, const std::filesystem::path& dir, std::filesystem::path& out)
+// The manifest names each entry's file inside the asset folder; one that could leave it is refused.
+bool insideFolder(const std::filesystem::path& file)
 {
-    auto it = entry.find("file");
-    if (it == entry.end() || !it->is_string() || it->get<std::string>().empty())
+    if (file.empty() || file.is_absolute() || file.has_root_name())
         return false;
-    out = dir / it->get<std::string>();
+    for (const auto& part : file)
+        if (part == "..")
+            return false;
     return true;
 }
+
+// Reads one manifest entry, refusing it with one line on warn when a field is out of its range.
+class EntryReader {
+public:
+    EntryReader(const char* what, const std::string& name, const json& entry, std::ostream& warn)
+        : what_(what), name_(name), entry_(entry), warn_(warn)
+    {
+        if (!entry.is_object())
+            refuse("is not a JSON object");
+    }
+
+    bool ok() const { return ok_; }
+
+    // A whole number from lowest to highest, or the fallback when absent.
+    int whole(const char* key, int fallback, int lowest, int highest)
+    {
+        auto it = entry_.find(key);
+        if (!ok_ || it == entry_.end())
+            return fallback;
+        const double v = it->is_number() ? it->get<double>() : std::nan("");
+        if (!(v >= lowest && v <= highest) || v != std::trunc(v)) {
+            refuse(std::string(key) + " " + (it->is_number() ? it->dump() : "") + " is not a whole number from " + std::to_string(lowest) +
+                   " to " + std::to_string(highest));
+            return fallback;
+        }
+        return static_cast<int>(v);
+    }
+
+    std::filesystem::path file(const std::filesystem::path& dir)
+    {
+        auto it = entry_.find("file");
+        if (!ok_)
+            return {};
+        if (it == entry_.end() || !it->is_string() || it->get<std::string>().empty()) {
+            refuse("names no file");
+            return {};
+        }
+        const std::filesystem::path file = it->get<std::string>();
+        if (!insideFolder(file)) {
+            refuse("file " + it->dump() + " is not inside the asset folder");
+            return {};
+        }
+        return dir / file;
+    }
+
+private:
+    void refuse(const std::string& why)
+    {
+        if (ok_)
+            warn_ << "animal-sudoku: asset manifest: " << what_ << " " << name_ << ": " << why << "; not used\n";
+        ok_ = false;
+    }
+
+    const char* what_;
+    const std::string& name_;
+    const json& entry_;
+    std::ostream& warn_;
+    bool ok_ = true;
+};
 
 }  // namespace
 
@@ -44,36 +105,44 @@ Manifest parseManifest(std::istream& in, const std::filesystem::path& assetDir, 
     };
     if (const json* sprites = section("sprites")) {
         for (auto& [name, e] : sprites->items()) {
+            EntryReader r("sprite", name, e, warn);
             SpriteAsset a;
-            if (!e.is_object() || !fileOf(e, assetDir, a.file))
-                continue;
-            a.frames = std::max(1, intOr(e, "frames", 1));
-            a.width = intOr(e, "width", 0);
-            a.height = intOr(e, "height", 0);
-            a.xorigin = intOr(e, "xorigin", 0);
-            a.yorigin = intOr(e, "yorigin", 0);
-            m.sprites.emplace(name, a);
+            a.file = r.file(assetDir);
+            a.frames = r.whole("frames", 1, 1, kMaxFrames);
+            a.width = r.whole("width", 0, 0, kSide);
+            a.height = r.whole("height", 0, 0, kSide);
+            a.xorigin = r.whole("xorigin", 0, -kSide, kSide);
+            a.yorigin = r.whole("yorigin", 0, -kSide, kSide);
+            if (r.ok())
+                m.sprites.emplace(name, a);
+            else
+                m.refused.insert(name);
         }
     }
     if (const json* sounds = section("sounds")) {
         for (auto& [name, e] : sounds->items()) {
+            EntryReader r("sound", name, e, warn);
             SoundAsset a;
-            if (!e.is_object() || !fileOf(e, assetDir, a.file))
-                continue;
-            auto music = e.find("music");
-            a.music = music != e.end() && music->is_boolean() && music->get<bool>();
-            m.sounds.emplace(name, a);
+            a.file = r.file(assetDir);
+            if (r.ok()) {
+                auto music = e.find("music");
+                a.music = music != e.end() && music->is_boolean() && music->get<bool>();
+                m.sounds.emplace(name, a);
+            } else {
+                m.refused.insert(name);
+            }
         }
     }
     if (const json* fonts = section("fonts")) {
         for (auto& [name, e] : fonts->items()) {
+            EntryReader r("font", name, e, warn);
             FontAsset a;
-            if (!e.is_object() || !fileOf(e, assetDir, a.file))
-                continue;
-            a.size = intOr(e, "size", 16);
-            if (a.size <= 0 || a.size > 512)
-                a.size = 16;
-            m.fonts.emplace(name, a);
+            a.file = r.file(assetDir);
+            a.size = r.whole("size", 16, 1, kMaxFontSize);
+            if (r.ok())
+                m.fonts.emplace(name, a);
+            else
+                m.refused.insert(name);
         }
     }
     return m;
@@ -81,16 +150,19 @@ Manifest parseManifest(std::istream& in, const std::filesystem::path& assetDir, 
 
 Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn)
 {
-    std::ifstream in(assetDir / "manifest.json");
-    if (!in) {
+    std::vector<unsigned char> bytes;
+    std::string why;
+    if (!readAssetFile(assetDir / "manifest.json", bytes, why, kMaxManifestBytes)) {
         std::error_code ec;
-        const char* why = std::filesystem::is_directory(assetDir, ec) ? "has no readable manifest.json"
-                                                                       : "is missing or not a folder";
-        warn << "animal-sudoku: asset folder " << assetDir.string() << " " << why << "; playing with placeholders\n";
+        warn << "animal-sudoku: asset folder " << assetDir.string() << " "
+             << (std::filesystem::is_directory(assetDir, ec) ? "has no readable manifest.json (it " + why + ")"
+                                                             : std::string("is missing or not a folder"))
+             << "; playing with placeholders\n";
         Manifest none;
         none.unread = true;
         return none;
     }
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     return parseManifest(in, assetDir, warn);
 }
 

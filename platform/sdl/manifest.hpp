@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace sdlfront {
 
@@ -34,11 +36,17 @@ struct Manifest {
     // The folder or its manifest could not be read, which was said once: every name is a placeholder, and
     // names missing from the manifest are not worth a line each.
     bool unread = false;
+    std::unordered_set<std::string> refused;  // entries not used, each already reported
 };
 
-// Reads the manifest; files are made relative to assetDir. Entries it cannot use are skipped; a missing or
-// unreadable folder, or a missing or garbled manifest, gives what could be read (possibly nothing) and one
-// line on warn.
+// Bounds of the manifest's numbers (picture sizes and origins are bounded by kMaxPictureSide).
+inline constexpr int kMaxFrames = 4096;
+inline constexpr int kMaxFontSize = 512;
+inline constexpr std::size_t kMaxManifestBytes = 4u << 20;
+
+// Reads the manifest; files are made relative to assetDir. An entry whose file is not inside assetDir
+// or whose numbers are out of range is refused with one line on warn; a missing or unreadable folder, or
+// a missing or garbled manifest, gives what could be read (possibly nothing) and one line on warn.
 Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn);
 Manifest parseManifest(std::istream& in, const std::filesystem::path& assetDir, std::ostream& warn);
 

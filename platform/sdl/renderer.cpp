@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "platform/sdl/asset_file.hpp"
 #include "platform/sdl/text_layout.hpp"
 
 namespace sdlfront {
@@ -110,11 +111,22 @@ static std::string fontKey(const std::filesystem::path& file, int size)
     return file.string() + "@" + std::to_string(size);
 }
 
+TTF_Font* Renderer::openFont(const std::filesystem::path& file, int size, std::string& why)
+{
+    SDL_RWops* rw = openAsset(file, why);
+    if (!rw)
+        return nullptr;
+    TTF_Font* font = TTF_OpenFontRW(rw, 1, size);  // the font owns the stream and its bytes
+    if (!font)
+        why = std::string("cannot be loaded (") + TTF_GetError() + ")";
+    return font;
+}
+
 void Renderer::Preload::release()
 {
-    for (auto& [name, surface] : pictures)
-        if (surface)
-            SDL_FreeSurface(surface);
+    for (auto& [name, loaded] : pictures)
+        if (loaded.surface)
+            SDL_FreeSurface(loaded.surface);
     for (auto& [key, font] : fonts)
         if (font)
             TTF_CloseFont(font);
@@ -128,11 +140,11 @@ Renderer::Preload Renderer::preload(const Manifest& manifest, const std::vector<
     for (const auto& n : names)
         if (manifest.sprites.count(n) && std::find(todo.begin(), todo.end(), n) == todo.end())
             todo.push_back(n);
-    std::vector<SDL_Surface*> surfaces(todo.size(), nullptr);
+    std::vector<Loaded> surfaces(todo.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < todo.size();)
-            surfaces[i] = IMG_Load(manifest.sprites.at(todo[i]).file.c_str());
+            surfaces[i].surface = loadPicture(manifest.sprites.at(todo[i]).file, surfaces[i].why);
     };
     std::vector<std::thread> pool;
     const unsigned n = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(todo.size())));
@@ -146,7 +158,7 @@ Renderer::Preload Renderer::preload(const Manifest& manifest, const std::vector<
         const std::string key = fontKey(font.file, font.size);
         if (out.fonts.count(key))
             continue;
-        TTF_Font* f = TTF_OpenFont(font.file.c_str(), font.size);
+        TTF_Font* f = openFont(font.file, font.size, out.fontErrors[key]);
         if (f) {
             if (SDL_Surface* warm = TTF_RenderUTF8_Blended(f, kCommon, SDL_Color{0, 0, 0, 255}))
                 SDL_FreeSurface(warm);
@@ -164,18 +176,21 @@ Renderer::Preload Renderer::preload(const Manifest& manifest, const std::vector<
 
 void Renderer::adopt(Preload&& preload)
 {
-    for (auto& [name, surface] : preload.pictures) {
+    for (auto& [name, loaded] : preload.pictures) {
         if (!pictures_.count(name))
-            makePicture(name, surface);
-        if (surface)
-            SDL_FreeSurface(surface);
+            makePicture(name, loaded);
+        if (loaded.surface)
+            SDL_FreeSurface(loaded.surface);
     }
     preload.pictures.clear();
     for (auto& [key, font] : preload.fonts) {
         if (!fontFiles_.emplace(key, font).second && font)
             TTF_CloseFont(font);
+        else if (!font)
+            fontErrors_[key] = preload.fontErrors[key];
     }
     preload.fonts.clear();
+    preload.fontErrors.clear();
 }
 
 const Renderer::Picture& Renderer::picture(const std::string& name)
@@ -184,15 +199,18 @@ const Renderer::Picture& Renderer::picture(const std::string& name)
     if (found != pictures_.end())
         return found->second;
     auto asset = manifest_.sprites.find(name);
-    SDL_Surface* surface = asset == manifest_.sprites.end() ? nullptr : IMG_Load(asset->second.file.c_str());
-    const Picture& p = makePicture(name, surface);
-    if (surface)
-        SDL_FreeSurface(surface);
+    Loaded loaded;
+    if (asset != manifest_.sprites.end())
+        loaded.surface = loadPicture(asset->second.file, loaded.why);
+    const Picture& p = makePicture(name, loaded);
+    if (loaded.surface)
+        SDL_FreeSurface(loaded.surface);
     return p;
 }
 
-const Renderer::Picture& Renderer::makePicture(const std::string& name, SDL_Surface* surface)
+const Renderer::Picture& Renderer::makePicture(const std::string& name, const Loaded& loaded)
 {
+    SDL_Surface* surface = loaded.surface;
     Picture p;
     const engine::SpriteInfo* info = sprites_.find(name);
     if (info) {
@@ -204,7 +222,7 @@ const Renderer::Picture& Renderer::makePicture(const std::string& name, SDL_Surf
     }
     auto asset = manifest_.sprites.find(name);
     if (asset == manifest_.sprites.end()) {
-        if (!manifest_.unread)
+        if (!manifest_.unread && !manifest_.refused.count(name))
             warnOnce("picture", name, "is not in the asset manifest; drawing a placeholder");
     } else {
         const SpriteAsset& a = asset->second;
@@ -219,7 +237,7 @@ const Renderer::Picture& Renderer::makePicture(const std::string& name, SDL_Surf
         if (!p.texture) {
             warnOnce("picture", name,
                      surface ? "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder"
-                             : "cannot be read from " + a.file.string() + "; drawing a placeholder");
+                             : "cannot be used: " + a.file.string() + " " + loaded.why + "; drawing a placeholder");
         } else {
             SDL_QueryTexture(p.texture, nullptr, nullptr, &p.texW, &p.texH);
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -247,7 +265,8 @@ TTF_Font* Renderer::openFallback(int size)
                 return it->second;
             continue;
         }
-        TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+        std::string why;
+        TTF_Font* f = openFont(path, size, why);
         fontFiles_.emplace(key, f);
         if (f)
             return f;
@@ -269,12 +288,13 @@ const Renderer::Face& Renderer::face(const std::string& name)
             const std::string key = fontKey(asset->second.file, f.size);
             auto open = fontFiles_.find(key);
             if (open == fontFiles_.end())
-                open = fontFiles_.emplace(key, TTF_OpenFont(asset->second.file.c_str(), f.size)).first;
+                open = fontFiles_.emplace(key, openFont(asset->second.file, f.size, fontErrors_[key])).first;
             f.font = open->second;
             if (!f.font)
-                warnOnce("font", name, "cannot be loaded (" + std::string(TTF_GetError()) + "); using a default face");
+                warnOnce("font", name, "cannot be used: " + asset->second.file.string() + " " + fontErrors_[key] +
+                                           "; using a default face");
         }
-    } else if (!name.empty() && name != kPlaceholderFace && !manifest_.unread) {
+    } else if (!name.empty() && name != kPlaceholderFace && !manifest_.unread && !manifest_.refused.count(name)) {
         warnOnce("font", name, "is not in the asset manifest; using a default face");
     }
     if (!f.font && ttf_)

@@ -20,9 +20,9 @@
 namespace sdlfront {
 
 // Draws display lists into an SDL renderer: sprites from their strip pictures, texts in their fonts, through
-// the view and the letterboxed port. Pictures and fonts load on first use. A missing picture draws as its
-// box outline with its name, a missing font falls back to a system face (or outline boxes when there is
-// none); each missing name is reported once on warn.
+// the view and the letterboxed port. Pictures and fonts load on first use. A missing, damaged or oversized
+// picture draws as its box outline with its name, a missing or damaged font falls back to a system face (or
+// outline boxes when there is none); each such name is reported once on warn.
 class Renderer {
 public:
     Renderer(SDL_Renderer* renderer, const Manifest& manifest, const engine::SpriteTable& sprites, std::ostream& warn);
@@ -36,9 +36,14 @@ public:
     // Work done ahead on other threads while the window opens: pictures decoded (null when missing or
     // unreadable) and the manifest's fonts opened with their common glyphs rendered once. Needs TTF_Init
     // and IMG_Init done, and no other use of SDL_ttf meanwhile.
+    struct Loaded {
+        SDL_Surface* surface = nullptr;  // null: why says why
+        std::string why;
+    };
     struct Preload {
-        std::unordered_map<std::string, SDL_Surface*> pictures;
+        std::unordered_map<std::string, Loaded> pictures;
         std::unordered_map<std::string, TTF_Font*> fonts;  // by fontKey
+        std::unordered_map<std::string, std::string> fontErrors;  // by fontKey, for the fonts that are null
         void release();  // frees what was not adopted
     };
     static Preload preload(const Manifest& manifest, const std::vector<std::string>& pictures, unsigned threads);
@@ -68,7 +73,9 @@ private:
     };
 
     const Picture& picture(const std::string& name);
-    const Picture& makePicture(const std::string& name, SDL_Surface* surface);
+    const Picture& makePicture(const std::string& name, const Loaded& loaded);
+    // Opens a face from a file read whole (so a damaged or special file fails at once); null with why.
+    static TTF_Font* openFont(const std::filesystem::path& file, int size, std::string& why);
     const Face& face(const std::string& name);
     Text& text(const engine::TextCommand& command);
     void drawSprite(const engine::SpriteCommand& c, const engine::View& view, const Letterbox& box);
@@ -86,6 +93,7 @@ private:
     std::unordered_map<std::string, Picture> pictures_;
     std::unordered_map<std::string, Face> faces_;
     std::unordered_map<std::string, TTF_Font*> fontFiles_;  // "<file>@<size>"
+    std::unordered_map<std::string, std::string> fontErrors_;  // why a null entry of fontFiles_ is null
     std::unordered_map<std::string, Text> texts_;
     std::set<std::string> warned_;
     std::uint64_t frame_ = 0;

@@ -82,9 +82,12 @@ void writeAssets(const fs::path& dir)
     m["sounds"]["snd_beep"] = {{"file", "sounds/snd_beep.wav"}};
     m["sounds"]["snd_long"] = {{"file", "sounds/snd_long.wav"}};
     m["sounds"]["snd_music"] = {{"file", "sounds/snd_music.wav"}, {"music", true}};
+    // The manifest names files inside the asset folder only: the face is copied in.
     for (const auto& face : sdlfront::Renderer::fallbackFaces()) {
         if (fs::exists(face)) {
-            m["fonts"]["fnt_names"] = {{"file", fs::absolute(face).string()}, {"size", 22}};
+            fs::create_directories(dir / "fonts");
+            fs::copy_file(face, dir / "fonts" / face.filename(), fs::copy_options::overwrite_existing);
+            m["fonts"]["fnt_names"] = {{"file", "fonts/" + face.filename().string()}, {"size", 22}};
             break;
         }
     }

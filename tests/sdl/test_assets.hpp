@@ -16,7 +16,7 @@ namespace sdltest {
 //   spr_gecko   64x64, 5 frames: green, red, yellow, teal, grey
 //   spr_centre  40x20, 1 frame, blue, origin (20, 10)
 //   snd_beep (0.5 s), snd_long (5 s), snd_music (music)
-//   fnt_names   a system face at 22
+//   fnt_names   a system face at 22, copied into fonts/
 void writeAssets(const std::filesystem::path& dir);
 
 // A miniature level in rm_test (1024x576, background bg_test):
