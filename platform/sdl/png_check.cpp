@@ -12,8 +12,10 @@ std::uint32_t bigEndian(const unsigned char* p)
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
-// The CRC-32 of PNG chunks (and zlib): polynomial 0xEDB88320, reflected.
-std::uint32_t crc32(const unsigned char* p, std::size_t n)
+}  // namespace
+
+// Polynomial 0xEDB88320, reflected, as zlib has it.
+std::uint32_t pngCrc(const unsigned char* p, std::size_t n)
 {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
@@ -30,8 +32,6 @@ std::uint32_t crc32(const unsigned char* p, std::size_t n)
         c = table[(c ^ p[i]) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
-
-}  // namespace
 
 bool checkPng(const unsigned char* bytes, std::size_t size, std::string& why)
 {
@@ -52,7 +52,7 @@ bool checkPng(const unsigned char* bytes, std::size_t size, std::string& why)
             why = "is cut short";
             return false;
         }
-        if (crc32(type, 4 + std::size_t{length}) != bigEndian(type + 4 + length)) {
+        if (pngCrc(type, 4 + std::size_t{length}) != bigEndian(type + 4 + length)) {
             why = "is damaged (a chunk's CRC does not match)";
             return false;
         }

@@ -17,4 +17,7 @@ inline constexpr std::uint64_t kMaxPicturePixels = (64u << 20) / 4;
 // with the reason in why.
 bool checkPng(const unsigned char* bytes, std::size_t size, std::string& why);
 
+// The CRC-32 that closes every PNG chunk, over its type and data.
+std::uint32_t pngCrc(const unsigned char* bytes, std::size_t size);
+
 }  // namespace sdlfront
