@@ -149,7 +149,10 @@ Renderer::Preload Renderer::preload(const Manifest& manifest, const std::vector<
     std::vector<std::thread> pool;
     const unsigned n = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(todo.size())));
     for (unsigned t = 1; t < n; ++t)
-        pool.emplace_back(work);
+        pool.emplace_back([&] {
+            work();
+            SDL_TLSCleanup();  // an error SDL noted on this thread would outlive it otherwise
+        });
 
     // Fonts on this thread only: SDL_ttf is not for concurrent use.
     Preload out;

@@ -111,7 +111,10 @@ bool Session::open(std::string& error)
         if (const engine::Kind* kind = game_.kinds.find(placement.kind); kind && !kind->sprite.empty())
             first.push_back(kind->sprite);
     auto decoded = std::async(std::launch::async, [this, first] {
-        return Renderer::preload(manifest_, first, std::max(1u, std::thread::hardware_concurrency() / 2));
+        Renderer::Preload ready =
+            Renderer::preload(manifest_, first, std::max(1u, std::thread::hardware_concurrency() / 2));
+        SDL_TLSCleanup();  // an error SDL noted on this thread (a damaged font) would outlive it otherwise
+        return ready;
     });
     auto discard = [&decoded] { decoded.get().release(); };
 
