@@ -6,10 +6,12 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/ini_settings.hpp"
 #include "platform/sdl/front_end.hpp"
+#include "platform/sdl/session.hpp"
 #include "test_assets.hpp"
 #include "tests/support/harness.hpp"
 
@@ -115,6 +117,26 @@ TEST_F(SdlFrontEnd, ClosingTheWindowWritesSuccessFirst)
     ASSERT_EQ(sdlfront::run(game, options), 0);
     platform::IniSettingsStore store(options.dataDir);
     EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", -1), 7);
+}
+
+// The player sees nothing of it; standard error says once that records cannot be saved, and where.
+TEST_F(SdlFrontEnd, RecordsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
+{
+    std::ofstream(options.dataDir) << "a file where the data folder should be";
+    const engine::GameContent game = sdltest::miniLevel();
+    std::ostringstream log;
+    sdlfront::Session session(game, options, log);
+    std::string error;
+    ASSERT_TRUE(session.open(error)) << error;
+    for (int win = 1; win <= 3; ++win) {
+        levelkit::writeSuccess(session.runtime().settings(), win);
+        session.step({});
+    }
+    const std::string said = log.str();
+    const std::string line = "records cannot be saved in " + options.dataDir.string() + ": cannot make the folder";
+    EXPECT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
+    EXPECT_EQ(session.runtime().stepCount(), 3);
 }
 
 TEST_F(SdlFrontEnd, EndOfGameLeavesTheLoop)
