@@ -144,7 +144,8 @@ bool tempNameOf(const std::string& file, const std::string& name)
 {
     // mkstemp's form: "." name "." and six letters or digits.
     const std::size_t prefix = name.size() + 2;
-    if (file.size() != prefix + 6 || file[0] != '.' || file.compare(1, name.size(), name) != 0 || file[prefix - 1] != '.')
+    if (file.size() != prefix + 6 || file[0] != '.' || file.compare(1, name.size(), name) != 0 ||
+        file[prefix - 1] != '.')
         return false;
     for (std::size_t i = prefix; i < file.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(file[i])))

@@ -157,7 +157,8 @@ bool ScriptReader::readLine(std::string& line)
             if (c == '\n')
                 return true;
             if (line.size() == kMaxLineLength) {
-                error_ = ScriptError{number_, "the line is longer than " + std::to_string(kMaxLineLength) + " characters"};
+                error_ = ScriptError{number_,
+                                     "the line is longer than " + std::to_string(kMaxLineLength) + " characters"};
                 return false;
             }
             line.push_back(static_cast<char>(c));

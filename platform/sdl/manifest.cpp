@@ -49,8 +49,9 @@ public:
             return fallback;
         const double v = it->is_number() ? it->get<double>() : std::nan("");
         if (!(v >= lowest && v <= highest) || v != std::trunc(v)) {
-            refuse(std::string(key) + " " + (it->is_number() ? it->dump() : "") + " is not a whole number from " + std::to_string(lowest) +
-                   " to " + std::to_string(highest));
+            const std::string shown = it->is_number() ? " " + it->dump() : "";
+            refuse(std::string(key) + shown + " is not a whole number from " + std::to_string(lowest) + " to " +
+                   std::to_string(highest));
             return fallback;
         }
         return static_cast<int>(v);

@@ -99,7 +99,8 @@ TEST(QuitRequest, WithoutAnalyticsOnlyOpensAndWrites)
     EXPECT_EQ(h.first("obj_message6")->x, 384);
     EXPECT_EQ(h.first("obj_message6")->y, 256);
     const json expected = json::array(
-        {{{"write", {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", 3}, {"ok", true}}}}});
+        {{{"write",
+           {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", 3}, {"ok", true}}}}});
     EXPECT_EQ(writesAndSends(h.events()), expected);
 }
 

@@ -85,9 +85,11 @@ TEST(Runner, StopsAtTheFirstLineItCannotRead)
                           Case{"wheel sideways\n", "line 1: wheel"}, Case{"step\n\nkey enter\n", "line 3: key"},
                           Case{"step 100000001\n", "line 1: step takes one whole number of steps, at most 100000000"},
                           Case{"step 9223372036854775807\n", "line 1: step"},
-                          Case{"\x1b]0;owned\x07\xc2\x9b" "2J 1\n", "line 1: unknown command '\\x1b]0;owned\\x07\\xc2\\x9b2J'\n"},
+                          Case{"\x1b]0;owned\x07\xc2\x9b" "2J 1\n",
+                               "line 1: unknown command '\\x1b]0;owned\\x07\\xc2\\x9b2J'\n"},
                           Case{"a" + longWord + "\n", "line 1: unknown command 'azzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'\n"},
-                          Case{"step\nstep " + std::string(10'000'000, '1') + "\n", "line 2: the line is longer than 4096 characters"}}) {
+                          Case{"step\nstep " + std::string(10'000'000, '1') + "\n",
+                               "line 2: the line is longer than 4096 characters"}}) {
         const RunResult r = run(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;

@@ -42,7 +42,8 @@ void put(const fs::path& file, const Bytes& bytes)
 std::size_t chunkAt(const Bytes& png, const char* type)
 {
     for (std::size_t at = 8; at + 12 <= png.size();) {
-        const std::size_t length = (std::size_t{png[at]} << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+        const std::size_t length =
+            (std::size_t{png[at]} << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
         if (std::equal(type, type + 4, png.begin() + static_cast<long>(at) + 4))
             return at;
         at += 12 + length;
@@ -209,7 +210,7 @@ TEST(DamagedAssets, ManifestNumbersOutOfRangeAndFilesOutsideTheFolderAreRefused)
         {"frames 2.5", "sprites", R"({"file": "a.png", "frames": 2.5})", "frames 2.5"},
         {"width -1", "sprites", R"({"file": "a.png", "width": -1})", "width -1"},
         {"origin -1e20", "sprites", R"({"file": "a.png", "xorigin": -1e20})", "xorigin -1e+20"},
-        {"height as text", "sprites", R"({"file": "a.png", "height": "64"})", "height  is not a whole number"},
+        {"height as text", "sprites", R"({"file": "a.png", "height": "64"})", "height is not a whole number"},
         {"the largest of each", "sprites",
          R"({"file": "a.png", "frames": 4096, "width": 16384, "height": 16384, "xorigin": -16384})", nullptr},
         {"font size 1e20", "fonts", R"({"file": "f.ttf", "size": 1e20})", "size 1e+20"},
