@@ -127,6 +127,7 @@ void draw(engine::Runtime& rt, engine::Instance& self)
     ds.colour = level.def.timerColour;
     rt.drawText(256, 64, "time: " + clock(s.timer3, s.timer2, s.timer1));
     if (s.done == 1) {
+        rt.drawSprite(kDoneBoardSprite, 0, kDoneBoardAt.x, kDoneBoardAt.y);
         ds.colour = kRed;
         ds.font = std::string(kNamesFont);
         rt.drawText(192, 522, "done in:" + clock(s.timerh, s.timerm, s.timers));

@@ -41,6 +41,7 @@ void registerSharedKinds(engine::GameContent& game)
     // Larger than the erase button and centred on it: a ring around it.
     game.sprites.add(std::string(kEraseIndicatorSprite), {96, 96, 16, 16, 4});
     game.sprites.add(std::string(kRegionsSprite), {280, 280, 0, 0, 1});
+    game.sprites.add(std::string(kDoneBoardSprite), {254, 56, 0, 0, 1});
 
     // Never drawn: a marker lives only from the release to the per-step handlers of that step.
     auto marker = checkMarkerBehaviour();

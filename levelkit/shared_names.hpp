@@ -27,6 +27,9 @@ inline constexpr std::string_view kEraseIndicatorSprite = "spr_erase_1";
 // The frame that marks the grid's four 2x2 regions, drawn over the cells.
 inline constexpr std::string_view kRegionsSprite = "spr_regions";
 inline constexpr engine::Point kRegionsAt{180, 180};
+// The board under "done in:", drawn once the level is solved.
+inline constexpr std::string_view kDoneBoardSprite = "spr_doneboard";
+inline constexpr engine::Point kDoneBoardAt{180, 506};
 
 // Frames of an animal picture.
 inline constexpr int kFrameRight = 0;

@@ -90,6 +90,15 @@ std::set<std::string> filesIn(const std::filesystem::path& dir)
     return names;
 }
 
+bool drawsSprite(const engine::Runtime& rt, std::string_view sprite)
+{
+    const auto& list = rt.displayList();
+    return std::any_of(list.begin(), list.end(), [&](const engine::DrawCommand& c) {
+        const auto* s = std::get_if<engine::SpriteCommand>(&c);
+        return s && s->sprite == sprite;
+    });
+}
+
 const engine::TextCommand* textAt(const engine::Runtime& rt, double x, double y)
 {
     for (const auto& c : rt.displayList())
@@ -143,6 +152,7 @@ void expectTexts(Harness& h, const LevelDefinition& level)
     EXPECT_TRUE(timer->text.starts_with("time: ")) << timer->text;
     EXPECT_EQ(timer->colour, level.timerColour);
     EXPECT_EQ(textAt(h.rt(), 192, 522), nullptr) << "no record yet";
+    EXPECT_FALSE(drawsSprite(h.rt(), kDoneBoardSprite)) << "no board under a time not yet made";
 }
 
 void expectTileSounds(Harness& h, lktest::Player& p, const LevelDefinition& level)
@@ -215,6 +225,7 @@ TEST(EveryLevel, StartsChecksWinsAndRecordsInTurn)
         ASSERT_NE(done, nullptr);
         EXPECT_EQ(done->text, "done in:" + lktest::clockOf(c));
         EXPECT_EQ(done->colour, kRed);
+        EXPECT_TRUE(drawsSprite(h.rt(), kDoneBoardSprite));
 
         for (int i = 0; i < 40 && h.count(frame::kOkButton) == 0; ++i)
             h.step();

@@ -39,15 +39,17 @@ const L = levels();
 const cache = {};
 const img = (bg) => (cache[bg] = cache[bg] || readPng(path.join(ASSETS, m.sprites[bg].file)));
 const report = [];
+// "done in:" stands on the kit's board (spr_doneboard at (180, 506)), drawn once a level is solved.
+const [dl, dt, dr, db] = L.regions.done;
+const cd = worstContrast(img('spr_doneboard'), [dl - 180, dt - 506, dr - 180, db - 506], L.done_colour);
+need(cd >= 4.5, `"done in:" red on spr_doneboard only ${cd.toFixed(2)}:1`);
 for (const lv of L.levels) {
   if (!m.sprites[lv.background]) { fail.push(`${lv.room}: background ${lv.background} missing`); continue; }
   const im = img(lv.background);
   const cn = worstContrast(im, L.regions.names, lv.names_colour);
   const ct = worstContrast(im, L.regions.timer, lv.timer_colour);
-  const cd = worstContrast(im, L.regions.done, L.done_colour);
   need(cn >= 4.5, `${lv.room}: names ${lv.names_colour} on ${lv.background} only ${cn.toFixed(2)}:1`);
   need(ct >= 4.5, `${lv.room}: timer ${lv.timer_colour} on ${lv.background} only ${ct.toFixed(2)}:1`);
-  need(cd >= 4.5, `${lv.room}: "done in:" red on ${lv.background} only ${cd.toFixed(2)}:1`);
   report.push(`${lv.room.padEnd(40)} ${lv.background.padEnd(20)} names ${cn.toFixed(1).padStart(5)}  timer ${ct.toFixed(1).padStart(5)}  done ${cd.toFixed(1).padStart(4)}`);
 }
 if (process.argv.includes('-v')) console.log(report.join('\n'));

@@ -92,6 +92,11 @@ save('spr_sound', 64, 64, 3,
   save('spr_regions', 280, 280, 1, s);
 }
 
+// The board under "done in:" and the stored time, shown once a level is solved: near black, since
+// pure red reaches 4.5:1 only on very dark grounds (at most 4:1 on white). 254x56 at (180, 506).
+save('spr_doneboard', 254, 56, 1,
+  '<rect x="1.5" y="1.5" width="251" height="53" rx="18" fill="#0e0f0c" stroke="#5a4a3a" stroke-width="3"/>');
+
 // Empty cell: a soft, clearly empty tile with a dashed edge.
 save('spr_empty', 64, 64, 1,
   '<rect x="1.5" y="1.5" width="61" height="61" rx="10" fill="#fffdf6" stroke="#b9a27a" stroke-width="2"/>' +

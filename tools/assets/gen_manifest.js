@@ -108,6 +108,7 @@ const kit = [
   ['spr_erase', 1, 64, 64, 0, 0, UIK('eraser-24-filled'), 'MIT + own'],
   ['spr_erase_1', 4, 96, 96, 16, 16, OWN, 'own'],
   ['spr_regions', 1, 280, 280, 0, 0, OWN, 'own'],
+  ['spr_doneboard', 1, 254, 56, 0, 0, OWN, 'own'],
   ['spr_paused', 3, 64, 64, 0, 0, UIK('pause-24-filled, play-24-filled'), 'MIT + own'],
   ['spr_sound', 3, 64, 64, 0, 0, UIK('speaker-2-24-filled, speaker-mute-24-filled'), 'MIT + own'],
   ['spr_play', 4, 160, 160, 0, 0, OWN, 'own'],
