@@ -17,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/regular_file.hpp"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -85,61 +87,6 @@ namespace {
 
 std::string errorText(int error) { return std::generic_category().message(error); }
 
-// What reading a settings file found.
-struct Loaded {
-    enum { Absent, Read, Unreadable } found = Absent;
-    std::string content;  // Read: the text, empty when the file was too big to be ours
-    std::string why;      // Unreadable: the reason
-};
-
-Loaded load(const fs::path& path)
-{
-    Loaded out;
-    // Non-blocking, so a FIFO or a device under a settings name cannot stall the start.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            out.found = Loaded::Unreadable;
-            out.why = errorText(errno);
-        }
-        return out;
-    }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        out.found = Loaded::Unreadable;
-        out.why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
-        ::close(fd);
-        return out;
-    }
-    out.found = Loaded::Read;
-    if (st.st_size > static_cast<off_t>(IniSettingsStore::kMaxFileSize)) {
-        ::close(fd);
-        return out;  // far larger than any record: garbled, and not worth the time to read
-    }
-    // One byte more than allowed tells a file that grew since fstat.
-    std::string content(IniSettingsStore::kMaxFileSize + 1, '\0');
-    std::size_t got = 0;
-    while (got < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + got, content.size() - got);
-        if (n > 0) {
-            got += static_cast<std::size_t>(n);
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            out.found = Loaded::Unreadable;
-            out.why = errorText(errno);
-            ::close(fd);
-            return out;
-        }
-    }
-    ::close(fd);
-    if (got <= IniSettingsStore::kMaxFileSize) {
-        content.resize(got);
-        out.content = std::move(content);
-    }
-    return out;
-}
-
 bool tempNameOf(const std::string& file, const std::string& name)
 {
     // mkstemp's form: "." name "." and six letters or digits.
@@ -202,10 +149,11 @@ public:
         ini_.SetQuotes(true);
         if (store_.dir_.empty())
             return;
-        Loaded loaded = load(path_);
-        if (loaded.found == Loaded::Unreadable)
+        // A file far larger than any record is garbled: it reads as defaults and may be replaced.
+        const FileRead loaded = readRegularFile(path_, IniSettingsStore::kMaxFileSize);
+        if (loaded.found == FileRead::Found::Unreadable)
             unreadable_ = path_.filename().string() + " exists but cannot be read (" + loaded.why + ")";
-        else if (loaded.found == Loaded::Read && ini_.LoadData(loaded.content) < 0)
+        else if (loaded.found == FileRead::Found::Read && ini_.LoadData(loaded.bytes) < 0)
             ini_.Reset();
     }
 

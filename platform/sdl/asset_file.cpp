@@ -1,68 +1,40 @@
 #include "platform/sdl/asset_file.hpp"
 
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <system_error>
 
+#include "platform/regular_file.hpp"
 #include "platform/sdl/png_check.hpp"
 
 namespace sdlfront {
 
-bool readAssetFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes, std::string& why,
-                   std::size_t maxBytes)
+bool readAssetFile(const std::filesystem::path& file, std::string& bytes, std::string& why, std::size_t maxBytes)
 {
-    bytes.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        why = "cannot be opened (" + std::generic_category().message(errno) + ")";
+    platform::FileRead read = platform::readRegularFile(file, maxBytes);
+    switch (read.found) {
+    case platform::FileRead::Found::Read:
+        bytes = std::move(read.bytes);
+        return true;
+    case platform::FileRead::Found::TooLarge:
+        why = "is too large (over " + std::to_string(maxBytes) + " bytes)";
         return false;
-    }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = S_ISDIR(st.st_mode) ? "is a folder" : "is not a regular file";
-        ::close(fd);
+    case platform::FileRead::Found::Unreadable:
+        why = "cannot be read (" + read.why + ")";
         return false;
+    case platform::FileRead::Found::Absent:
+        break;
     }
-    if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
-        why = "is too large (" + std::to_string(st.st_size) + " bytes)";
-        ::close(fd);
-        return false;
-    }
-    // One byte more than fstat gave shows a file that grew meanwhile.
-    bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n > 0)
-            got += static_cast<std::size_t>(n);
-        else if (n == 0)
-            break;
-        else if (errno != EINTR) {
-            why = "cannot be read (" + std::generic_category().message(errno) + ")";
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    if (got == bytes.size()) {
-        why = "changes while it is read";
-        return false;
-    }
-    bytes.resize(got);
-    return true;
+    why = "cannot be opened (" + read.why + ")";
+    return false;
 }
 
 namespace {
 
 // An SDL stream over bytes it owns.
 struct OwnedBytes {
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     std::size_t at = 0;
 };
 
@@ -106,7 +78,7 @@ int ownedClose(SDL_RWops* rw)
 
 SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why)
 {
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     if (!readAssetFile(file, bytes, why))
         return nullptr;
     SDL_RWops* rw = SDL_AllocRW();
@@ -126,10 +98,10 @@ SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why)
 
 SDL_Surface* loadPicture(const std::filesystem::path& file, std::string& why)
 {
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     if (!readAssetFile(file, bytes, why))
         return nullptr;
-    if (!checkPng(bytes.data(), bytes.size(), why))
+    if (!checkPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), why))
         return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace sdlfront {
 
@@ -15,7 +14,7 @@ inline constexpr std::size_t kMaxAssetBytes = 64u << 20;
 // Reads a whole asset file. Only a regular file is read, opened without blocking (a FIFO or a device
 // under an asset's name must not stall the game) and at most maxBytes long. On failure returns false
 // with the reason in why.
-bool readAssetFile(const std::filesystem::path& file, std::vector<unsigned char>& bytes, std::string& why,
+bool readAssetFile(const std::filesystem::path& file, std::string& bytes, std::string& why,
                    std::size_t maxBytes = kMaxAssetBytes);
 
 // An asset file as SDL reads it, from memory that the stream owns and frees when it is closed: what

@@ -151,7 +151,7 @@ Manifest parseManifest(std::istream& in, const std::filesystem::path& assetDir, 
 
 Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn)
 {
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     std::string why;
     if (!readAssetFile(assetDir / "manifest.json", bytes, why, kMaxManifestBytes)) {
         std::error_code ec;
@@ -163,7 +163,7 @@ Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn)
         none.unread = true;
         return none;
     }
-    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::istringstream in(bytes);
     return parseManifest(in, assetDir, warn);
 }
 
