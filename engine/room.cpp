@@ -1,6 +1,15 @@
 #include "engine/room.hpp"
 
+#include <stdexcept>
+
 namespace engine {
+
+void RoomOrder::add(RoomDef room)
+{
+    if (indexOf(room.name))
+        throw std::invalid_argument("room added twice: " + room.name);
+    rooms_.push_back(std::move(room));
+}
 
 std::optional<std::size_t> RoomOrder::indexOf(std::string_view name) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,14 @@ struct RoomDef {
     int height = 576;
     std::string background;  // sprite drawn at (0, 0) under everything; may be empty
     std::vector<Placement> instances;  // created in this order at every start of the room
+    std::any data{};                   // bound data of the room (a level room's level); may be empty
 };
 
 // The rooms of the game in their order.
 class RoomOrder {
 public:
-    void add(RoomDef room) { rooms_.push_back(std::move(room)); }
+    // Appends a room; a second room of the same name is refused, as a second kind is.
+    void add(RoomDef room);
     std::optional<std::size_t> indexOf(std::string_view name) const;
     const RoomDef& at(std::size_t index) const { return rooms_.at(index); }
     std::size_t size() const { return rooms_.size(); }

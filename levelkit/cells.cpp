@@ -3,7 +3,7 @@
 
 #include "engine/runtime.hpp"
 #include "levelkit/bound_level.hpp"
-#include "levelkit/level_registry.hpp"
+#include "levelkit/level_room.hpp"
 #include "levelkit/roles.hpp"
 #include "levelkit/shared_names.hpp"
 
@@ -61,7 +61,7 @@ struct GivenState : engine::RoleState {
 // Finds what to show from the room's level and its own cell point; shows nothing elsewhere.
 void givenCreate(engine::Runtime& rt, engine::Instance& self)
 {
-    const LevelDefinition* level = levelOfRoom(rt.content(), rt.room().name);
+    const LevelDefinition* level = levelOfRoom(rt.room());
     if (!level)
         return;
     for (int row = 0; row < 4; ++row)

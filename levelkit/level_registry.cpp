@@ -89,15 +89,4 @@ void registerLevelKinds(engine::GameContent& game, const std::vector<LevelDefini
         registerLevel(game, level);
 }
 
-const LevelDefinition* levelOfRoom(const engine::GameContent& game, std::string_view room)
-{
-    // Every kind of a level carries it; the controller's is enough to look at.
-    for (const auto& [name, kind] : game.kinds.all()) {
-        const auto* role = std::any_cast<LevelRole>(&kind.data);
-        if (role && role->level && name == role->level->def.controller && role->level->def.room == room)
-            return &role->level->def;
-    }
-    return nullptr;
-}
-
 }  // namespace levelkit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/runtime.hpp"
@@ -22,9 +21,6 @@ void registerSecondCheckButton(engine::GameContent& game, const std::string& kin
 
 // The shared kinds and then every level's.
 void registerLevelKinds(engine::GameContent& game, const std::vector<LevelDefinition>& levels);
-
-// The level whose room field names the room, among the levels registered in the game; or none.
-const LevelDefinition* levelOfRoom(const engine::GameContent& game, std::string_view room);
 
 // Resumes the level timer of the current room's level, if the room is a level's: the pause button
 // calls this right after setting `paused` to 0.

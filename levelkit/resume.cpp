@@ -1,11 +1,12 @@
 #include "levelkit/controller.hpp"
 #include "levelkit/level_registry.hpp"
+#include "levelkit/level_room.hpp"
 
 namespace levelkit {
 
 void resumeLevel(engine::Runtime& rt)
 {
-    const LevelDefinition* level = levelOfRoom(rt.content(), rt.room().name);
+    const LevelDefinition* level = levelOfRoom(rt.room());
     if (!level)
         return;
     // The room holds its controller once; should it hold more, the first resumes.

@@ -1,6 +1,7 @@
 // The runtime's rules, driven through the real step loop.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,19 @@ TEST(Runtime, EndOfGameComesAtTheEndOfTheStepAndStopsStepping)
     h.step(5);
     EXPECT_EQ(h.rt().stepCount(), before);
     EXPECT_EQ(testsupport::eventsOf(h.events(), "end").size(), 1u);
+}
+
+// A second kind or room of a taken name is refused, and the first stays as it was.
+TEST(Registries, RefuseASecondKindOrRoomOfOneName)
+{
+    LogGame g;
+    g.kind("obj_a", g.behaviour());
+    g.room("rm_a", {{"obj_a", 0, 0}});
+    EXPECT_THROW(g.kind("obj_a", g.behaviour(), "spr_other"), std::invalid_argument);
+    EXPECT_THROW(g.room("rm_a", {}, 100, 100), std::invalid_argument);
+    EXPECT_EQ(g.game.kinds.get("obj_a").sprite, "spr_box");
+    ASSERT_EQ(g.game.rooms.size(), 1u);
+    EXPECT_EQ(g.game.rooms.at(0).width, 640);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/levelkit/fixture.hpp"
 
+#include <stdexcept>
+
 #include "frame/frame.hpp"
 #include "levels/levels.hpp"
 
@@ -37,6 +39,14 @@ LevelDefinition deviantLevel()
 
 namespace {
 
+// The first instance of the kind in the room; a test that finds none fails with a message, not a crash.
+engine::Instance& present(testsupport::Harness& h, std::string_view kind)
+{
+    if (engine::Instance* i = h.first(kind))
+        return *i;
+    throw std::runtime_error("no " + std::string(kind) + " in the room " + h.rt().room().name);
+}
+
 engine::GameContent build()
 {
     engine::GameContent game;
@@ -59,8 +69,8 @@ const engine::GameContent& levelGame()
 
 void Player::chooseTile(int slot)
 {
-    const engine::Instance* tile = h_.first(level_.slot(slot).paletteTile);
-    h_.press(tile->x + 32, tile->y + 32);
+    const engine::Instance& tile = present(h_, level_.slot(slot).paletteTile);
+    h_.press(tile.x + 32, tile.y + 32);
     h_.step();
 }
 
@@ -136,7 +146,7 @@ std::string clockOf(const ControllerState& c)
 
 ControllerState& controller(testsupport::Harness& h, std::string_view kind)
 {
-    return h.first(kind)->as<ControllerState>();
+    return present(h, kind).as<ControllerState>();
 }
 
 }  // namespace lktest
