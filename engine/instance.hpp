@@ -50,11 +50,25 @@ struct Instance {
     const SpriteInfo* spriteInfo = nullptr;  // the kind's sprite, looked up once per kind
 
     bool is(std::string_view kindName) const { return kind->name == kindName; }
+    // Shows one frame of the sprite, standing still; every instance starts so, at frame 0, before its
+    // kind's creation runs.
+    void showFrame(double f)
+    {
+        frame = f;
+        animSpeed = 0;
+    }
 
     template <class T>
     T& as() { return dynamic_cast<T&>(*state); }
     template <class T>
     T* tryAs() { return state ? dynamic_cast<T*>(state.get()) : nullptr; }
 };
+
+// The handler of a kind that, when its event comes, shows that frame and stands still (a button's
+// pressed frame, a marker's look).
+inline Handler showingFrame(double frame)
+{
+    return [frame](Runtime&, Instance& self) { self.showFrame(frame); };
+}
 
 }  // namespace engine

@@ -19,12 +19,6 @@ constexpr double kPlayAnimation = 0.2;
 
 bool paused(const Runtime& rt) { return rt.globals().paused != 0; }
 
-void showFrame(Instance& self, double frame)
-{
-    self.frame = frame;
-    self.animSpeed = 0;
-}
-
 // A push button: frame 0 at rest, 1 from a press over it until any release; it acts on a release over it.
 // One that waits for the pause to end does nothing on that release while `paused` is 1.
 struct PushButton {
@@ -65,15 +59,14 @@ constexpr std::array kPushButtons{
 void registerPushButton(engine::GameContent& game, const PushButton& button)
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](Runtime&, Instance& self) { showFrame(self, 0); };
-    b->anyRelease = [](Runtime&, Instance& self) { showFrame(self, 0); };
-    b->leftPress = [](Runtime&, Instance& self) { showFrame(self, 1); };
+    b->anyRelease = engine::showingFrame(0);
+    b->leftPress = engine::showingFrame(1);
     b->leftRelease = [button](Runtime& rt, Instance&) {
         if (!(button.waitsForUnpause && paused(rt)))
             button.action(rt);
     };
     if (button.kind == "obj_restart")
-        b->roomStart = [](Runtime&, Instance& self) { showFrame(self, 0); };
+        b->roomStart = engine::showingFrame(0);
     game.kinds.add({std::string(button.kind), std::string(button.sprite), b, {}, kButtonDepth});
 }
 
@@ -82,12 +75,11 @@ void registerPushButton(engine::GameContent& game, const PushButton& button)
 void registerSoundButton(engine::GameContent& game)
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](Runtime&, Instance& self) { showFrame(self, 0); };
-    b->leftPress = [](Runtime&, Instance& self) { showFrame(self, 1); };
+    b->leftPress = engine::showingFrame(1);
     b->leftRelease = [](Runtime& rt, Instance& self) {
         double& sounds = rt.globals().sounds;
         sounds = sounds == 1 ? 0 : 1;
-        showFrame(self, sounds == 1 ? 0 : 2);
+        self.showFrame(sounds == 1 ? 0 : 2);
     };
     game.kinds.add({"obj_sound", "spr_sound", b, {}, kButtonDepth});
 }
@@ -97,7 +89,7 @@ void registerPlayButton(engine::GameContent& game)
 {
     auto b = std::make_shared<engine::Behaviour>();
     b->create = [](Runtime&, Instance& self) { self.animSpeed = kPlayAnimation; };
-    b->leftPress = [](Runtime&, Instance& self) { showFrame(self, 1); };
+    b->leftPress = engine::showingFrame(1);
     b->anyRelease = [](Runtime&, Instance& self) { self.animSpeed = kPlayAnimation; };
     b->leftRelease = [](Runtime& rt, Instance&) { rt.gotoNextRoom(); };
     game.kinds.add({"obj_play", "spr_play", b, {}, kButtonDepth});
@@ -108,16 +100,15 @@ void registerPlayButton(engine::GameContent& game)
 void registerPauseButton(engine::GameContent& game)
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](Runtime&, Instance& self) { showFrame(self, 0); };
-    b->leftPress = [](Runtime&, Instance& self) { showFrame(self, 1); };
+    b->leftPress = engine::showingFrame(1);
     b->leftRelease = [](Runtime& rt, Instance& self) {
         if (rt.globals().paused == 0) {
             rt.globals().paused = 1;
-            showFrame(self, 2);
+            self.showFrame(2);
         } else {
             rt.globals().paused = 0;
             levelkit::resumeLevel(rt);
-            showFrame(self, 0);
+            self.showFrame(0);
         }
     };
     game.kinds.add({"obj_paused", "spr_paused", b, {}, kButtonDepth});

@@ -87,10 +87,6 @@ std::shared_ptr<const engine::Behaviour> emptyCellBehaviour()
 std::shared_ptr<const engine::Behaviour> placedAnimalBehaviour()
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](engine::Runtime&, engine::Instance& self) {
-        self.frame = kFrameRight;
-        self.animSpeed = 0;
-    };
     b->step = placedStep;
     b->leftPress = placedPress;
     return b;

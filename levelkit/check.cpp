@@ -8,12 +8,6 @@ namespace levelkit {
 
 namespace {
 
-void restFrame(engine::Runtime&, engine::Instance& self)
-{
-    self.frame = 0;
-    self.animSpeed = 0;
-}
-
 // A request per slot that has an animal placed; the animals answer it in this step's per-step phase.
 void requestChecks(engine::Runtime& rt, engine::Instance& self)
 {
@@ -32,13 +26,9 @@ void checkRelease(engine::Runtime& rt, engine::Instance& self)
 std::shared_ptr<const engine::Behaviour> checkButton(engine::Handler release)
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = restFrame;
-    b->anyRelease = restFrame;
+    b->anyRelease = engine::showingFrame(0);
     b->leftRelease = std::move(release);
-    b->leftPress = [](engine::Runtime&, engine::Instance& self) {
-        self.frame = 1;
-        self.animSpeed = 0;
-    };
+    b->leftPress = engine::showingFrame(1);
     return b;
 }
 
@@ -51,9 +41,7 @@ std::shared_ptr<const engine::Behaviour> secondCheckButtonBehaviour() { return c
 
 std::shared_ptr<const engine::Behaviour> checkMarkerBehaviour()
 {
-    auto b = std::make_shared<engine::Behaviour>();
-    b->create = restFrame;
-    return b;
+    return std::make_shared<engine::Behaviour>();
 }
 
 }  // namespace levelkit

@@ -8,10 +8,6 @@ namespace levelkit {
 std::shared_ptr<const engine::Behaviour> eraseButtonBehaviour()
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](engine::Runtime&, engine::Instance& self) {
-        self.frame = 0;
-        self.animSpeed = 0;
-    };
     // Acts on the press and never shows a pressed frame.
     b->leftPress = [](engine::Runtime& rt, engine::Instance& self) {
         if (rt.globals().paused != 0)

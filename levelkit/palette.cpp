@@ -29,10 +29,6 @@ void tilePress(engine::Runtime& rt, engine::Instance& self)
 std::shared_ptr<const engine::Behaviour> paletteTileBehaviour()
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](engine::Runtime&, engine::Instance& self) {
-        self.frame = kFrameRight;
-        self.animSpeed = 0;
-    };
     b->leftPress = tilePress;
     return b;
 }
@@ -40,10 +36,7 @@ std::shared_ptr<const engine::Behaviour> paletteTileBehaviour()
 std::shared_ptr<const engine::Behaviour> selectionMarkerBehaviour()
 {
     auto b = std::make_shared<engine::Behaviour>();
-    b->create = [](engine::Runtime&, engine::Instance& self) {
-        self.frame = kFrameSelected;
-        self.animSpeed = 0;
-    };
+    b->create = engine::showingFrame(kFrameSelected);
     return b;
 }
 

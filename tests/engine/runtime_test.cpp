@@ -262,6 +262,29 @@ TEST(Runtime, EndOfGameComesAtTheEndOfTheStepAndStopsStepping)
     EXPECT_EQ(testsupport::eventsOf(h.events(), "end").size(), 1u);
 }
 
+// Kinds rely on this: a new instance, or one that changes its kind, shows frame 0 and stands still
+// until its creation says otherwise.
+TEST(Runtime, AnInstanceStartsStillAtFrameZeroAlsoAfterAChangeOfKind)
+{
+    LogGame g;
+    auto spinning = g.behaviour();
+    spinning->create = [](Runtime&, Instance& self) {
+        self.frame = 2;
+        self.animSpeed = 0.5;
+    };
+    g.kind("obj_spinning", spinning);
+    g.kind("obj_plain", g.behaviour());
+    g.room("rm_a", {{"obj_spinning", 0, 0}});
+    Harness h(g.game);
+    h.step();
+    Instance& i = *h.first("obj_spinning");
+    EXPECT_DOUBLE_EQ(i.frame, 2.5);
+    h.rt().changeKind(i, "obj_plain");
+    EXPECT_EQ(i.frame, 0);
+    EXPECT_EQ(i.animSpeed, 0);
+    EXPECT_EQ(h.rt().create("obj_plain", 40, 0).frame, 0);
+}
+
 // A second kind or room of a taken name is refused, and the first stays as it was.
 TEST(Registries, RefuseASecondKindOrRoomOfOneName)
 {
