@@ -27,7 +27,6 @@ LevelDefinition asianDesert()
             {fill(4), given(3), fill(2), given(1)},
             {fill(1), fill(2), fill(4), fill(3)},
         }},
-        .deviations = {},
         .background = "bg_desert",
     };
 }

@@ -71,8 +71,18 @@ struct TicksArmedAtCreation {};
 using Deviation =
     std::variant<TileWithoutPauseTest, TilePauseAroundSoundOnly, Frame3OnRightCells, NamesInOrder, TicksArmedAtCreation>;
 
-// Colours are blue-green-red integers; a level given in red, green and blue parts uses rgb().
-constexpr int rgb(int red, int green, int blue) { return red | (green << 8) | (blue << 16); }
+// Not constexpr: a colour part beyond 0..255 given to rgb() names this in the compiler's error.
+void aColourPartIsNotWithin0To255();
+
+// Colours are blue-green-red integers, 0 to 16777215; a level given in red, green and blue parts
+// uses rgb(), whose parts are each 0 to 255 or the level does not compile.
+consteval int rgb(int red, int green, int blue)
+{
+    for (int part : {red, green, blue})
+        if (part < 0 || part > 255)
+            aColourPartIsNotWithin0To255();
+    return red | (green << 8) | (blue << 16);
+}
 constexpr int kWhite = 16777215;
 constexpr int kBlack = 0;
 constexpr int kRed = 255;
@@ -81,18 +91,20 @@ constexpr int kDarkBlue = 8388608;
 // Everything that makes one level; the kit runs every level from this alone.
 struct LevelDefinition {
     std::string name;          // plain name, never shown
-    std::string levelKey;      // the suffix of the three role kinds' names, for reference only
+    std::string levelKey;      // ends the three role kinds' names: obj_check, obj_ctrl and obj_empty and the key
     std::string room;
     std::string checkButton;   // kind
     std::string controller;    // kind
     std::string emptyCell;     // kind
+    // Those of the three role kinds that the level names otherwise than their prefix and its key.
+    std::vector<std::string> namedOtherwise{};
     std::string settingsFile;  // level record, no extension
     int cellsToFill = 0;
     int namesColour = kWhite;
     int timerColour = kBlack;
     std::array<SlotRow, 4> slots;
     Grid grid{};
-    std::vector<Deviation> deviations;
+    std::vector<Deviation> deviations{};  // none where the level follows the kit
     // Room data of ours.
     std::string background;  // sprite drawn under the room
     std::vector<engine::Placement> extraInstances{};  // what else the room holds, beside the kit and the shared buttons

@@ -1,5 +1,6 @@
 #include "levelkit/validate.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <variant>
@@ -98,6 +99,38 @@ void checkNames(const LevelDefinition& l, std::vector<std::string>& out)
         out.push_back("the level's fifteen kinds need fifteen names");
 }
 
+// Each role kind is its prefix and the level key, unless the level lists it as named otherwise.
+void checkKey(const LevelDefinition& l, std::vector<std::string>& out)
+{
+    if (l.levelKey.empty())
+        out.push_back("a level key is needed");
+    const std::array<std::pair<std::string, const std::string*>, 3> roles{
+        {{"check button", &l.checkButton}, {"level controller", &l.controller}, {"empty cell", &l.emptyCell}}};
+    const std::array<std::string, 3> prefixes{"obj_check", "obj_ctrl", "obj_empty"};
+    for (std::size_t i = 0; i < roles.size(); ++i) {
+        const auto& [field, name] = roles[i];
+        const std::string keyed = prefixes[i] + l.levelKey;
+        const bool otherwise = std::find(l.namedOtherwise.begin(), l.namedOtherwise.end(), *name) != l.namedOtherwise.end();
+        if (*name != keyed && !otherwise)
+            out.push_back(field + " " + *name + " is not " + keyed + ", its prefix and the level key");
+        if (*name == keyed && otherwise)
+            out.push_back(field + " " + *name + " is listed as named otherwise, but ends in the level key");
+    }
+    for (const std::string& name : l.namedOtherwise)
+        if (name != l.checkButton && name != l.controller && name != l.emptyCell)
+            out.push_back("named otherwise lists " + name + ", which is none of the level's role kinds");
+}
+
+// A colour is blue, green and red of 0 to 255 each.
+void checkColours(const LevelDefinition& l, std::vector<std::string>& out)
+{
+    const std::array<std::pair<std::string, int>, 2> colours{{{"names colour", l.namesColour}, {"timer colour", l.timerColour}}};
+    for (const auto& [field, colour] : colours)
+        if (colour < 0 || colour > kWhite)
+            out.push_back(field + " " + std::to_string(colour) +
+                          " is no colour: its blue, green and red are each 0 to 255");
+}
+
 bool slotOk(int slot, bool allowAll) { return (allowAll && slot == 0) || (slot >= 1 && slot <= 4); }
 
 void checkDeviations(const LevelDefinition& l, std::vector<std::string>& out)
@@ -134,11 +167,14 @@ std::vector<std::string> problemsOf(const LevelDefinition& level)
     std::vector<std::string> out;
     checkGrid(level, out);
     checkNames(level, out);
+    checkKey(level, out);
+    checkColours(level, out);
     checkDeviations(level, out);
     return out;
 }
 
-std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& levels, const GameNames& game)
+std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& levels,
+                                           const std::set<std::string>& otherKinds)
 {
     std::vector<std::string> out;
     std::map<std::string, std::string> rooms, files, kinds;  // name -> the level that took it first
@@ -161,17 +197,33 @@ std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& l
             named.insert(named.end(), {{slot + "palette tile", s.paletteTile},
                                        {slot + "selection marker", s.selectionMarker},
                                        {slot + "placed animal", s.placedAnimal}});
-            if (!game.sprites.contains(s.picture()))
-                out.push_back(l.name + ": " + slot + "picture " + s.picture() + " is not in the assets");
-            if (!game.sounds.contains(s.sound))
-                out.push_back(l.name + ": " + slot + "sound " + s.sound + " is not in the assets");
         }
         for (const auto& [field, name] : named) {
-            if (game.otherKinds.contains(name))
+            if (otherKinds.contains(name))
                 out.push_back(l.name + ": " + field + " " + name + " is a kind of the frame or camera");
             claim(kinds, l, field, name);
         }
-        if (l.background.empty() || !game.sprites.contains(l.background))
+    }
+    return out;
+}
+
+std::vector<std::string> assetProblems(const std::vector<LevelDefinition>& levels, const AssetNames& assets)
+{
+    std::vector<std::string> out;
+    for (const LevelDefinition& l : levels) {
+        for (int n = 1; n <= 4; ++n) {
+            const SlotRow& s = l.slot(n);
+            const std::string slot = l.name + ": slot " + std::to_string(n) + " ";
+            if (!assets.sprites.contains(s.picture()))
+                out.push_back(slot + "picture " + s.picture() + " is not in the assets");
+            const auto sound = assets.sounds.find(s.sound);
+            if (sound == assets.sounds.end())
+                out.push_back(slot + "sound " + s.sound + " is not in the assets");
+            else if (sound->second != s.drawnName)
+                out.push_back(slot + "sound " + s.sound + " says \"" + sound->second + "\", not its drawn name \"" +
+                              s.drawnName + "\"");
+        }
+        if (l.background.empty() || !assets.sprites.contains(l.background))
             out.push_back(l.name + ": background '" + l.background + "' is not in the assets");
     }
     return out;

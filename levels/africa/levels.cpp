@@ -73,7 +73,6 @@ std::vector<LevelDefinition> africa()
                 {fill(3), fill(4), given(2), given(1)},
                 {given(2), fill(1), fill(4), fill(3)},
             }},
-            .deviations = {},
             .background = "bg_desert",
         },
         {
@@ -101,7 +100,6 @@ std::vector<LevelDefinition> africa()
                 {fill(4), given(3), fill(2), fill(1)},
                 {fill(2), fill(1), given(4), fill(3)},
             }},
-            .deviations = {},
             .background = "bg_rainforest",
         },
         {
@@ -154,7 +152,6 @@ std::vector<LevelDefinition> africa()
                 {fill(2), given(1), given(4), fill(3)},
                 {given(3), fill(4), fill(2), fill(1)},
             }},
-            .deviations = {},
             .background = "bg_savanna",
         },
         {
@@ -233,7 +230,6 @@ std::vector<LevelDefinition> africa()
                 {given(1), given(4), given(3), fill(2)},
                 {fill(3), given(2), given(1), given(4)},
             }},
-            .deviations = {},
             .background = "bg_temperateforest",
         },
     };

@@ -59,7 +59,6 @@ std::vector<LevelDefinition> americas()
                 {fill(4), given(2), fill(3), fill(1)},
                 {fill(1), fill(3), fill(2), given(4)},
             }},
-            .deviations = {},
             .background = "bg_ice",
         },
         {
@@ -85,7 +84,6 @@ std::vector<LevelDefinition> americas()
                 {fill(2), given(1), given(3), fill(4)},
                 {fill(3), given(4), fill(1), fill(2)},
             }},
-            .deviations = {},
             .background = "bg_grassland",
         },
         {
@@ -112,7 +110,6 @@ std::vector<LevelDefinition> americas()
                 {given(2), fill(3), fill(1), fill(4)},
                 {fill(4), fill(1), given(3), fill(2)},
             }},
-            .deviations = {},
             .background = "bg_savanna",
         },
         {
@@ -139,7 +136,6 @@ std::vector<LevelDefinition> americas()
                 {fill(4), given(1), fill(3), given(2)},
                 {fill(2), fill(3), fill(1), fill(4)},
             }},
-            .deviations = {},
             .background = "bg_taiga",
         },
         {
@@ -165,7 +161,6 @@ std::vector<LevelDefinition> americas()
                 {given(2), fill(4), given(1), fill(3)},
                 {fill(3), given(1), fill(4), fill(2)},
             }},
-            .deviations = {},
             .background = "bg_temperateforest",
         },
         {
@@ -246,7 +241,6 @@ std::vector<LevelDefinition> americas()
                 {given(4), fill(3), fill(2), fill(1)},
                 {fill(2), given(1), given(4), fill(3)},
             }},
-            .deviations = {},
             .background = "bg_tundra",
         },
         {
@@ -272,7 +266,6 @@ std::vector<LevelDefinition> americas()
                 {fill(1), given(4), fill(3), given(2)},
                 {given(3), fill(2), fill(1), fill(4)},
             }},
-            .deviations = {},
             .background = "bg_desert",
         },
         {
@@ -298,7 +291,6 @@ std::vector<LevelDefinition> americas()
                 {given(2), fill(4), given(3), fill(1)},
                 {fill(3), fill(1), given(4), fill(2)},
             }},
-            .deviations = {},
             .background = "bg_grassland",
         },
         {
@@ -354,7 +346,6 @@ std::vector<LevelDefinition> americas()
                 {fill(4), given(1), given(3), fill(2)},
                 {fill(3), fill(2), fill(1), given(4)},
             }},
-            .deviations = {},
             .background = "bg_savanna",
         },
         {
@@ -380,7 +371,6 @@ std::vector<LevelDefinition> americas()
                 {fill(4), fill(1), fill(2), fill(3)},
                 {fill(3), given(2), fill(1), given(4)},
             }},
-            .deviations = {},
             .background = "bg_temperateforest",
         },
     };

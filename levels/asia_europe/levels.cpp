@@ -32,7 +32,6 @@ std::vector<LevelDefinition> asiaEurope()
             {open(), fill(2), fill(3), open()},
             {open(), open(), open(), open()},
         }},
-        .deviations = {},
         .background = "bg_grassland",
     },
     {
@@ -42,6 +41,8 @@ std::vector<LevelDefinition> asiaEurope()
         .checkButton = "obj_checkAsianGrassland2",
         .controller = "obj_ctrlAsianGrasland2",
         .emptyCell = "obj_emptyAsianGrassland2",
+        // One s fewer than the level key.
+        .namedOtherwise = {"obj_ctrlAsianGrasland2"},
         .settingsFile = "asiangrassland2",
         .cellsToFill = 4,
         .namesColour = rgb(16, 57, 254),
@@ -58,7 +59,6 @@ std::vector<LevelDefinition> asiaEurope()
             {open(), open(), open(), open()},
             {fill(1), open(), open(), fill(2)},
         }},
-        .deviations = {},
         .background = "bg_grassland",
     },
     {
@@ -84,7 +84,6 @@ std::vector<LevelDefinition> asiaEurope()
             {open(), open(), open(), fill(1)},
             {open(), open(), open(), fill(3)},
         }},
-        .deviations = {},
         .background = "bg_grassland",
     },
     {
@@ -110,7 +109,6 @@ std::vector<LevelDefinition> asiaEurope()
             {open(), fill(4), open(), open()},
             {open(), fill(1), open(), open()},
         }},
-        .deviations = {},
         .background = "bg_rainforest",
     },
     {
@@ -188,7 +186,6 @@ std::vector<LevelDefinition> asiaEurope()
             {given(4), fill(3), fill(1), given(2)},
             {fill(2), given(1), given(3), fill(4)},
         }},
-        .deviations = {},
         .background = "bg_savanna",
     },
     {
@@ -214,7 +211,6 @@ std::vector<LevelDefinition> asiaEurope()
             {given(4), given(3), fill(1), fill(2)},
             {fill(2), given(1), fill(3), fill(4)},
         }},
-        .deviations = {},
         .background = "bg_savanna",
     },
     {
@@ -240,7 +236,6 @@ std::vector<LevelDefinition> asiaEurope()
             {given(4), fill(3), fill(1), given(2)},
             {fill(2), given(1), fill(3), given(4)},
         }},
-        .deviations = {},
         .background = "bg_taiga",
     },
     {
@@ -266,7 +261,6 @@ std::vector<LevelDefinition> asiaEurope()
             {fill(3), given(1), given(2), fill(4)},
             {fill(2), fill(4), fill(1), given(3)},
         }},
-        .deviations = {},
         .background = "bg_temperateforest",
     },
     {
@@ -292,7 +286,6 @@ std::vector<LevelDefinition> asiaEurope()
             {given(3), given(4), fill(1), fill(2)},
             {fill(2), fill(1), fill(4), given(3)},
         }},
-        .deviations = {},
         .background = "bg_tundra",
     },
     {
@@ -318,7 +311,6 @@ std::vector<LevelDefinition> asiaEurope()
             {fill(4), given(1), fill(3), given(2)},
             {fill(2), fill(3), fill(1), fill(4)},
         }},
-        .deviations = {},
         .background = "bg_savanna",
     },
     {
@@ -344,7 +336,6 @@ std::vector<LevelDefinition> asiaEurope()
             {given(1), fill(3), fill(2), given(4)},
             {fill(4), given(2), given(3), fill(1)},
         }},
-        .deviations = {},
         .background = "bg_taiga",
     },
     {
@@ -370,7 +361,6 @@ std::vector<LevelDefinition> asiaEurope()
             {given(4), given(3), fill(1), fill(2)},
             {fill(2), given(1), fill(3), fill(4)},
         }},
-        .deviations = {},
         .background = "bg_temperateforest",
     },
     {
@@ -396,7 +386,6 @@ std::vector<LevelDefinition> asiaEurope()
             {fill(4), fill(2), given(1), fill(3)},
             {given(3), fill(1), fill(2), fill(4)},
         }},
-        .deviations = {},
         .background = "bg_tundra",
     },
     };

@@ -32,7 +32,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {fill(3), given(1), given(2), fill(4)},
                 {given(2), fill(4), fill(1), given(3)},
             }},
-            .deviations = {},
             .background = "bg_desert",
         },
         {
@@ -59,7 +58,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {fill(4), fill(3), given(1), fill(2)},
                 {given(2), fill(1), fill(3), fill(4)},
             }},
-            .deviations = {},
             .background = "bg_grassland",
         },
         {
@@ -86,7 +84,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(1), fill(3), fill(4), given(2)},
                 {fill(2), given(4), given(1), fill(3)},
             }},
-            .deviations = {},
             .background = "bg_grassland",
         },
         {
@@ -169,7 +166,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(2), fill(4), fill(1), fill(3)},
                 {fill(3), fill(1), given(4), fill(2)},
             }},
-            .deviations = {},
             .background = "bg_temperateforest",
         },
         {
@@ -196,7 +192,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(2), given(4), given(3), given(1)},
                 {fill(1), fill(3), fill(2), fill(4)},
             }},
-            .deviations = {},
             .background = "bg_ice",
         },
         {
@@ -222,7 +217,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {fill(4), given(3), fill(2), fill(1)},
                 {fill(1), fill(2), fill(4), fill(3)},
             }},
-            .deviations = {},
             .background = "bg_ocean",
         },
         {
@@ -248,7 +242,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(1), fill(3), fill(4), given(2)},
                 {given(2), fill(4), fill(1), given(3)},
             }},
-            .deviations = {},
             .background = "bg_ocean",
         },
         {
@@ -275,7 +268,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(3), fill(2), given(1), fill(4)},
                 {fill(4), given(1), fill(2), given(3)},
             }},
-            .deviations = {},
             .background = "bg_ocean",
         },
         {
@@ -301,7 +293,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(4), fill(2), fill(3), given(1)},
                 {given(3), fill(1), given(4), fill(2)},
             }},
-            .deviations = {},
             .background = "bg_ocean",
         },
         {
@@ -327,7 +318,6 @@ std::vector<LevelDefinition> australiaOceans()
                 {given(3), fill(4), given(2), fill(1)},
                 {fill(1), fill(2), fill(4), fill(3)},
             }},
-            .deviations = {},
             .background = "bg_ocean",
         },
     };

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <type_traits>
 
 #include "frame/frame.hpp"
 #include "levels/levels.hpp"
@@ -12,6 +13,12 @@ namespace {
 
 using namespace levelkit;
 using lktest::kDesert;
+
+// A colour given in parts takes each part within 0 to 255, or the level does not compile.
+template <int R, int G, int B>
+concept ColourParts = requires { typename std::integral_constant<int, rgb(R, G, B)>; };
+static_assert(ColourParts<16, 57, 254> && ColourParts<0, 0, 0> && ColourParts<255, 255, 255>);
+static_assert(!ColourParts<16, 57, 354> && !ColourParts<256, 0, 0> && !ColourParts<0, -1, 0>);
 
 // The whole catalogue is checked in tests/levels; here the models the kit's own tests play on.
 TEST(LevelData, TheDesertComesFirstAndTheTestLevelIsSound)
@@ -52,6 +59,14 @@ TEST(LevelData, FaultsOfANewBlockAreNamed)
         {"frame 3 on a wrong cell", [](LevelDefinition& l) { l.deviations = {Frame3OnRightCells{3, {{256, 192}}}}; },
          "frame 3 cell"},
         {"tile slot", [](LevelDefinition& l) { l.deviations = {TileWithoutPauseTest{5}}; }, "names no slot"},
+        {"role kind off the key", [](LevelDefinition& l) { l.emptyCell = "obj_emptyAsd"; },
+         "empty cell obj_emptyAsd is not obj_emptyAsD, its prefix and the level key"},
+        {"keyed kind listed as named otherwise", [](LevelDefinition& l) { l.namedOtherwise = {"obj_ctrlAsD"}; },
+         "level controller obj_ctrlAsD is listed as named otherwise"},
+        {"named otherwise, but no role kind", [](LevelDefinition& l) { l.namedOtherwise = {"obj_ctrlAsDD"}; },
+         "lists obj_ctrlAsDD, which is none"},
+        {"colour past white", [](LevelDefinition& l) { l.timerColour = kWhite + 1; }, "timer colour 16777216 is no colour"},
+        {"negative colour", [](LevelDefinition& l) { l.namesColour = -1; }, "names colour -1 is no colour"},
     };
     for (const Case& c : cases) {
         LevelDefinition level = asianDesert();

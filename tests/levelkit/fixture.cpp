@@ -13,10 +13,12 @@ LevelDefinition deviantLevel()
 {
     LevelDefinition l = asianDesert();
     l.name = "Test deviant";
+    l.levelKey = "TD";
     l.room = std::string(kDeviant);
     l.checkButton = "obj_checkTD";
     l.controller = "obj_ctrlTestDev";
     l.emptyCell = "obj_emptyTD";
+    l.namedOtherwise = {l.controller};  // as a level may name one of its role kinds
     l.settingsFile = "testdeviant";
     l.namesColour = kDarkBlue;
     l.timerColour = kDarkBlue;

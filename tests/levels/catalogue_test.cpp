@@ -1,14 +1,15 @@
 // The catalogue of levels as a whole: each level sound, nothing shared between levels or with the
-// frame, every picture and sound in the assets, and the asset build's level table in agreement.
+// frame, every picture and sound in the assets and saying its slot's name, and the asset build's
+// level table in agreement.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -22,24 +23,38 @@ namespace {
 
 using namespace levelkit;
 
-GameNames gameNames()
+std::set<std::string> otherKinds()
 {
-    GameNames names;
     engine::GameContent others;
     frame::registerFrameKinds(others);
     camera::registerCameraKinds(others);
+    std::set<std::string> names;
     for (const auto& [name, kind] : others.kinds.all())
-        names.otherKinds.insert(name);
+        names.insert(name);
+    return names;
+}
+
+AssetNames assetNames()
+{
+    AssetNames names;
     for (const auto& [name, entry] : assettest::manifest()["sprites"].items())
         names.sprites.insert(name);
     for (const auto& [name, entry] : assettest::manifest()["sounds"].items())
-        names.sounds.insert(name);
+        names.sounds[name] = entry.value("says", "");
     return names;
+}
+
+std::vector<std::string> allProblems(const std::vector<LevelDefinition>& levels)
+{
+    std::vector<std::string> out = catalogueProblems(levels, otherKinds());
+    const std::vector<std::string> assets = assetProblems(levels, assetNames());
+    out.insert(out.end(), assets.begin(), assets.end());
+    return out;
 }
 
 TEST(Catalogue, HasNoFault)
 {
-    for (const std::string& problem : catalogueProblems(levels::allLevels(), gameNames()))
+    for (const std::string& problem : allProblems(levels::allLevels()))
         ADD_FAILURE() << problem;
 }
 
@@ -70,16 +85,18 @@ TEST(Catalogue, NamesEachFaultByLevelAndField)
          second.name + ": slot 1 picture spr_unicorn is not in the assets"},
         {"sound", [](LevelDefinition& l) { l.slots[3].sound = "snd_unicorn"; },
          second.name + ": slot 4 sound snd_unicorn is not in the assets"},
+        {"a sound that says another name", [&](LevelDefinition& l) { l.slots[1].sound = first.slots[0].sound; },
+         second.name + ": slot 2 sound " + first.slots[0].sound + " says \"" + first.slots[0].drawnName +
+             "\", not its drawn name \"" + second.slots[1].drawnName + "\""},
         {"background", [](LevelDefinition& l) { l.background = "bg_moon"; },
          second.name + ": background 'bg_moon' is not in the assets"},
         {"a level's own fault", [](LevelDefinition& l) { l.cellsToFill = 9; },
          second.name + ": a level fills 4, 8, 10 or 12 cells"},
     };
-    const GameNames names = gameNames();
     for (const Case& c : cases) {
         std::vector<LevelDefinition> spoilt{first, second};
         c.spoil(spoilt[1]);
-        const std::vector<std::string> problems = catalogueProblems(spoilt, names);
+        const std::vector<std::string> problems = allProblems(spoilt);
         EXPECT_EQ(std::count(problems.begin(), problems.end(), c.message), 1) << c.what << "\n  got: " << [&] {
             std::string all;
             for (const auto& p : problems)

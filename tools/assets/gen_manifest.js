@@ -1,7 +1,7 @@
 // Fonts, licence texts, assets/manifest.json and assets/LICENSES.md.
 const fs = require('fs');
 const path = require('path');
-const { ROOT, ASSETS, mkdirp, animalList } = require('./lib/util');
+const { ROOT, ASSETS, mkdirp, readJson, animalList } = require('./lib/util');
 const { recipes } = require('./lib/animals');
 
 const NM = path.join(ROOT, 'node_modules');
@@ -138,8 +138,13 @@ S('bg_worldmap', 'backgrounds/bg_worldmap.png', 1, 2560, 1440, 0, 0,
   `Natural Earth 1:50m countries (public domain) from npm world-atlas ${V.atlas}, drawn with d3-geo ${V.geo} and topojson-client ${V.topo}; colours and labels own (font Andika, OFL)`,
   'public domain map data + own');
 
-for (const a of animalList())
-  sounds[a.sound] = { file: `sounds/${a.sound}.ogg`, source: `"${a.name}" spoken by Festival with the HTS voice cmu_us_slt_arctic_hts, trimmed and loudness-matched with sox`, licence: 'own (Festival output)' };
+// what each name sound says, as gen_sounds.js recorded it when it spoke them
+const spoken = readJson(path.join(ROOT, 'spoken.json'));
+for (const a of animalList()) {
+  const says = spoken[a.sound];
+  if (says === undefined) throw new Error(`${a.sound} was never spoken: run gen_sounds.js`);
+  sounds[a.sound] = { file: `sounds/${a.sound}.ogg`, says, source: `"${says}" spoken by Festival with the HTS voice cmu_us_slt_arctic_hts, trimmed and loudness-matched with sox`, licence: 'own (Festival output)' };
+}
 sounds.snd_win = { file: 'sounds/snd_win.ogg', source: 'own jingle (tools/assets/gen_music.js), played with FluidSynth and the FluidR3_GM sound font', licence: 'own; sound font MIT' };
 sounds.snd_music = { file: 'sounds/snd_music.ogg', music: true, source: 'own 16-bar loop (tools/assets/gen_music.js), played with FluidSynth and the FluidR3_GM sound font', licence: 'own; sound font MIT' };
 for (const [n, size] of Object.entries(fonts)) fontsOut[n] = { file: 'fonts/Andika-Regular.ttf', size, source: FONT_SRC, licence: FONT_LIC };

@@ -6,7 +6,7 @@
 // (platform/sdl/audio.cpp).
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
-const { ASSETS, BUILD, mkdirp, animalList } = require('./lib/util');
+const { ROOT, ASSETS, BUILD, mkdirp, animalList } = require('./lib/util');
 
 // respellings for the speech engine only (the game shows the real names)
 const SAY = {
@@ -56,4 +56,8 @@ for (const a of names) {
   else sox(cut, wav, 'vol', `${(gain - PEAK_LIMIT).toFixed(2)}dB`, '0.05', 'gain', String(PEAK_LIMIT));
   execFileSync('oggenc', ['-Q', '-q', '4', '-o', path.join(ASSETS, 'sounds', a.sound + '.ogg'), wav]);
 }
+// What each sound says, as it was spoken: the manifest's `says`, which the level checks hold against
+// each slot's drawn name.
+const spoken = Object.fromEntries(names.map((a) => [a.sound, a.name]));
+require('fs').writeFileSync(path.join(ROOT, 'spoken.json'), JSON.stringify(spoken, null, 1) + '\n');
 console.log(`sounds: ${names.length} animal names`);
