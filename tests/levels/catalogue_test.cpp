@@ -1,6 +1,6 @@
 // The catalogue of levels as a whole: each level sound, nothing shared between levels or with the
 // frame, every picture and sound in the assets and saying its slot's name, and the asset build's
-// level table in agreement.
+// table of the levels made from the catalogue.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,8 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <cstdio>
-#include <map>
+#include <iterator>
 #include <set>
 
 #include "camera/camera.hpp"
@@ -18,6 +17,7 @@
 #include "levelkit/validate.hpp"
 #include "levels/levels.hpp"
 #include "tests/assets/assets.hpp"
+#include "tools/level_table/level_table.hpp"
 
 namespace {
 
@@ -106,44 +106,34 @@ TEST(Catalogue, NamesEachFaultByLevelAndField)
     }
 }
 
-// The asset build reads its own table of levels (backgrounds, colours, animals) to make and check
-// the pictures and sounds; it must say what the game's levels say.
-TEST(Catalogue, AgreesWithTheAssetBuildsLevelTable)
+// The asset build reads the levels (backgrounds, colours, animals) from a table made from the
+// catalogue; a level changed without remaking the table is named here by its room and field.
+TEST(Catalogue, TheAssetBuildsLevelTableIsMadeFromIt)
 {
-    const auto table = nlohmann::json::parse(
-        std::ifstream(std::filesystem::path(ANIMAL_SUDOKU_ASSET_TOOLS_DIR) / "level_colours.json"));
-    auto hex = [](int bgr) {
-        char s[8];
-        std::snprintf(s, sizeof s, "#%02X%02X%02X", bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255);
-        return std::string(s);
-    };
-    std::map<std::string, nlohmann::json> rows;
-    for (const auto& row : table["levels"])
-        rows[row["room"].get<std::string>()] = row;
-    std::set<std::string> levelRooms;
-    for (const LevelDefinition& level : levels::allLevels())
-        levelRooms.insert(level.room);
-    for (const auto& [room, row] : rows) {
-        if (room.starts_with("rm_2x2_")) {
-            EXPECT_TRUE(levelRooms.contains(room)) << "the asset table has a level the game lacks: " << room;
+    const std::filesystem::path file = std::filesystem::path(ANIMAL_SUDOKU_ASSET_TOOLS_DIR) / "level_colours.json";
+    std::ifstream in(file, std::ios::binary);
+    const std::string committed{std::istreambuf_iterator<char>(in), {}};
+    const std::string made = leveltable::assetTable(levels::allLevels());
+    if (committed == made)
+        return;
+    std::string differences;
+    const nlohmann::json was = nlohmann::json::parse(committed, nullptr, false);
+    const nlohmann::json is = nlohmann::json::parse(made);
+    if (!was.is_discarded())
+        for (const auto& change : nlohmann::json::diff(was, is)) {
+            const nlohmann::json::json_pointer at(change["path"].get<std::string>());
+            std::string where = at.to_string();
+            // "/levels/12/names_colour" names the room of row 12
+            if (const auto row = at.to_string().find('/', 8); where.starts_with("/levels/") && row != std::string::npos) {
+                const std::size_t index = std::stoul(where.substr(8, row - 8));
+                if (index < is["levels"].size())
+                    where = is["levels"][index]["room"].get<std::string>() + where.substr(row);
+            }
+            differences += "\n  " + where + ": " + (was.contains(at) ? was[at].dump() : "none") + " in the file, " +
+                           (is.contains(at) ? is[at].dump() : "none") + " from the levels";
         }
-    }
-    for (const LevelDefinition& level : levels::allLevels()) {
-        SCOPED_TRACE(level.name);
-        ASSERT_TRUE(rows.contains(level.room));
-        const auto& row = rows[level.room];
-        EXPECT_EQ(row["background"], level.background);
-        EXPECT_EQ(row["names_colour"], hex(level.namesColour));
-        EXPECT_EQ(row["timer_colour"], hex(level.timerColour));
-        ASSERT_EQ(row["animals"].size(), 4u);
-        for (int n = 1; n <= 4; ++n) {
-            const auto& animal = row["animals"][n - 1];
-            EXPECT_EQ(animal["slot"], n);
-            EXPECT_EQ(animal["name"], level.slot(n).drawnName);
-            EXPECT_EQ(animal["sound"], level.slot(n).sound);
-            EXPECT_EQ(animal["sprite"], level.slot(n).picture());
-        }
-    }
+    ADD_FAILURE() << file.string() << " is not what the levels give; remake it with "
+                  << "`cmake --build build-tests --target level_colours`" << differences;
 }
 
 }  // namespace
