@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/catalogue_check.hpp"
 #include "app/front_end.hpp"
 #include "app/game_content.hpp"
+#include "levels/levels.hpp"
 #include "platform/headless/runner.hpp"
 #include "platform/headless/script.hpp"
 
@@ -109,6 +111,9 @@ int main(int argc, char** argv)
             return usageError("unknown option " + std::string(arg));
     }
 
+    // A fault in the levels' data stops the game here, in every build, before any window opens.
+    if (!app::checkCatalogue(levels::allLevels(), std::cerr))
+        return 1;
     const engine::GameContent game = app::buildGame();
 
     if (options.headless) {

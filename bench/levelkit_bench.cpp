@@ -1,8 +1,13 @@
-// One hour of play in the Asian desert, as the headless runner plays it: 108,000 steps.
+// One hour of play in the Asian desert, as the headless runner plays it: 108,000 steps; and the
+// check of the levels at start.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
+#include "app/catalogue_check.hpp"
 #include "app/game_content.hpp"
 #include "levelkit/levelkit.hpp"
+#include "levels/levels.hpp"
 #include "tests/support/harness.hpp"
 
 namespace {
@@ -54,6 +59,17 @@ void BM_AsianDesertOneHour(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 108000);
 }
 BENCHMARK(BM_AsianDesertOneHour)->Unit(benchmark::kMillisecond);
+
+// What the game's check of its levels costs at every start, before any window opens.
+void BM_CatalogueCheckAtStart(benchmark::State& state)
+{
+    const auto& levels = levels::allLevels();
+    std::ostringstream said;
+    for (auto _ : state)
+        if (!app::checkCatalogue(levels, said))
+            state.SkipWithError("the catalogue has faults");
+}
+BENCHMARK(BM_CatalogueCheckAtStart)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

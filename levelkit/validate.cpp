@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <variant>
 
 namespace levelkit {
@@ -16,8 +18,11 @@ bool endsWith(const std::string& s, const std::string& tail)
 
 bool holdsEachSlotOnce(const std::array<int, 4>& slots)
 {
-    std::set<int> seen(slots.begin(), slots.end());
-    return seen == std::set<int>{1, 2, 3, 4};
+    unsigned seen = 0;
+    for (int slot : slots)
+        if (slot >= 1 && slot <= 4)
+            seen |= 1u << slot;
+    return seen == 0b11110;
 }
 
 // Rows, columns and regions of a grid whose every cell has a slot.
@@ -77,8 +82,9 @@ void checkGrid(const LevelDefinition& l, std::vector<std::string>& out)
 
 void checkNames(const LevelDefinition& l, std::vector<std::string>& out)
 {
-    std::set<std::string> kinds{l.checkButton, l.controller, l.emptyCell};
-    if (kinds.size() != 3 || kinds.contains(""))
+    std::array<std::string_view, 15> kinds{l.checkButton, l.controller, l.emptyCell};
+    if (kinds[0] == kinds[1] || kinds[0] == kinds[2] || kinds[1] == kinds[2] ||
+        std::find(kinds.begin(), kinds.begin() + 3, "") != kinds.begin() + 3)
         out.push_back("check button, controller and empty cell need three names");
     for (const std::string* s : {&l.name, &l.room, &l.settingsFile})
         if (s->empty())
@@ -93,9 +99,13 @@ void checkNames(const LevelDefinition& l, std::vector<std::string>& out)
             out.push_back("slot " + d + " has no drawn name");
         if (s.sound.size() <= 4 || !s.sound.starts_with("snd_") || s.sound.find('_', 4) != std::string::npos)
             out.push_back("slot " + d + "'s sound is not snd_ and an animal");
-        kinds.insert({s.paletteTile, s.selectionMarker, s.placedAnimal});
+        const std::size_t at = 3 * static_cast<std::size_t>(n);
+        kinds[at] = s.paletteTile;
+        kinds[at + 1] = s.selectionMarker;
+        kinds[at + 2] = s.placedAnimal;
     }
-    if (kinds.size() != 15)
+    std::sort(kinds.begin(), kinds.end());
+    if (std::adjacent_find(kinds.begin(), kinds.end()) != kinds.end())
         out.push_back("the level's fifteen kinds need fifteen names");
 }
 
@@ -104,17 +114,20 @@ void checkKey(const LevelDefinition& l, std::vector<std::string>& out)
 {
     if (l.levelKey.empty())
         out.push_back("a level key is needed");
-    const std::array<std::pair<std::string, const std::string*>, 3> roles{
-        {{"check button", &l.checkButton}, {"level controller", &l.controller}, {"empty cell", &l.emptyCell}}};
-    const std::array<std::string, 3> prefixes{"obj_check", "obj_ctrl", "obj_empty"};
-    for (std::size_t i = 0; i < roles.size(); ++i) {
-        const auto& [field, name] = roles[i];
-        const std::string keyed = prefixes[i] + l.levelKey;
-        const bool otherwise = std::find(l.namedOtherwise.begin(), l.namedOtherwise.end(), *name) != l.namedOtherwise.end();
-        if (*name != keyed && !otherwise)
-            out.push_back(field + " " + *name + " is not " + keyed + ", its prefix and the level key");
-        if (*name == keyed && otherwise)
-            out.push_back(field + " " + *name + " is listed as named otherwise, but ends in the level key");
+    struct Role {
+        const char* field;
+        std::string_view prefix;
+        const std::string& name;
+    };
+    for (const Role& r : {Role{"check button", "obj_check", l.checkButton}, Role{"level controller", "obj_ctrl", l.controller},
+                          Role{"empty cell", "obj_empty", l.emptyCell}}) {
+        const bool keyed = r.name.starts_with(r.prefix) && std::string_view(r.name).substr(r.prefix.size()) == l.levelKey;
+        const bool otherwise = std::find(l.namedOtherwise.begin(), l.namedOtherwise.end(), r.name) != l.namedOtherwise.end();
+        if (!keyed && !otherwise)
+            out.push_back(r.field + (" " + r.name) + " is not " + std::string(r.prefix) + l.levelKey +
+                          ", its prefix and the level key");
+        if (keyed && otherwise)
+            out.push_back(r.field + (" " + r.name) + " is listed as named otherwise, but ends in the level key");
     }
     for (const std::string& name : l.namedOtherwise)
         if (name != l.checkButton && name != l.controller && name != l.emptyCell)
@@ -124,10 +137,9 @@ void checkKey(const LevelDefinition& l, std::vector<std::string>& out)
 // A colour is blue, green and red of 0 to 255 each.
 void checkColours(const LevelDefinition& l, std::vector<std::string>& out)
 {
-    const std::array<std::pair<std::string, int>, 2> colours{{{"names colour", l.namesColour}, {"timer colour", l.timerColour}}};
-    for (const auto& [field, colour] : colours)
+    for (const auto& [field, colour] : {std::pair<const char*, int>{"names colour", l.namesColour}, {"timer colour", l.timerColour}})
         if (colour < 0 || colour > kWhite)
-            out.push_back(field + " " + std::to_string(colour) +
+            out.push_back(field + (" " + std::to_string(colour)) +
                           " is no colour: its blue, green and red are each 0 to 255");
 }
 
@@ -174,34 +186,39 @@ std::vector<std::string> problemsOf(const LevelDefinition& level)
 }
 
 std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& levels,
-                                           const std::set<std::string>& otherKinds)
+                                           const std::unordered_set<std::string>& otherKinds)
 {
     std::vector<std::string> out;
-    std::map<std::string, std::string> rooms, files, kinds;  // name -> the level that took it first
-    auto claim = [&](std::map<std::string, std::string>& taken, const LevelDefinition& l, const std::string& field,
-                     const std::string& name) {
-        const auto [at, fresh] = taken.emplace(name, l.name);
+    // Each name and the level that took it first; the names live in the levels.
+    std::unordered_map<std::string_view, const LevelDefinition*> rooms, files, kinds;
+    rooms.reserve(levels.size());
+    files.reserve(levels.size());
+    kinds.reserve(15 * levels.size());
+    auto claim = [&](auto& taken, const LevelDefinition& l, auto&& field, const std::string& name) {
+        const auto [at, fresh] = taken.emplace(name, &l);
         if (!fresh)
-            out.push_back(l.name + ": " + field + " " + name + " is also " + at->second + "'s");
+            out.push_back(l.name + ": " + field() + " " + name + " is also " + at->second->name + "'s");
     };
+    auto kind = [&](const LevelDefinition& l, auto&& field, const std::string& name) {
+        if (otherKinds.contains(name))
+            out.push_back(l.name + ": " + field() + " " + name + " is a kind of the frame or camera");
+        claim(kinds, l, field, name);
+    };
+    auto named = [](const char* field) { return [field] { return std::string(field); }; };
     for (const LevelDefinition& l : levels) {
         for (const std::string& p : problemsOf(l))
             out.push_back(l.name + ": " + p);
-        claim(rooms, l, "room", l.room);
-        claim(files, l, "settings file", l.settingsFile);
-        std::vector<std::pair<std::string, std::string>> named{
-            {"check button", l.checkButton}, {"level controller", l.controller}, {"empty cell", l.emptyCell}};
+        claim(rooms, l, named("room"), l.room);
+        claim(files, l, named("settings file"), l.settingsFile);
+        kind(l, named("check button"), l.checkButton);
+        kind(l, named("level controller"), l.controller);
+        kind(l, named("empty cell"), l.emptyCell);
         for (int n = 1; n <= 4; ++n) {
             const SlotRow& s = l.slot(n);
-            const std::string slot = "slot " + std::to_string(n) + " ";
-            named.insert(named.end(), {{slot + "palette tile", s.paletteTile},
-                                       {slot + "selection marker", s.selectionMarker},
-                                       {slot + "placed animal", s.placedAnimal}});
-        }
-        for (const auto& [field, name] : named) {
-            if (otherKinds.contains(name))
-                out.push_back(l.name + ": " + field + " " + name + " is a kind of the frame or camera");
-            claim(kinds, l, field, name);
+            auto slot = [n](const char* role) { return [n, role] { return "slot " + std::to_string(n) + " " + role; }; };
+            kind(l, slot("palette tile"), s.paletteTile);
+            kind(l, slot("selection marker"), s.selectionMarker);
+            kind(l, slot("placed animal"), s.placedAnimal);
         }
     }
     return out;

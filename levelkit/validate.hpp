@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "levelkit/level_definition.hpp"
@@ -22,7 +23,7 @@ std::vector<std::string> problemsOf(const LevelDefinition& level);
 // levels share, and a kind name that the rest of the game (otherKinds: the frame's and the camera's)
 // already uses. The game refuses to start on any of them.
 std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& levels,
-                                           const std::set<std::string>& otherKinds);
+                                           const std::unordered_set<std::string>& otherKinds);
 
 // What the assets hold, from their manifest.
 struct AssetNames {

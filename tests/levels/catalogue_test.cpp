@@ -11,9 +11,9 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
 
-#include "camera/camera.hpp"
-#include "frame/frame.hpp"
+#include "app/catalogue_check.hpp"
 #include "levelkit/validate.hpp"
 #include "levels/levels.hpp"
 #include "tests/assets/assets.hpp"
@@ -22,17 +22,6 @@
 namespace {
 
 using namespace levelkit;
-
-std::set<std::string> otherKinds()
-{
-    engine::GameContent others;
-    frame::registerFrameKinds(others);
-    camera::registerCameraKinds(others);
-    std::set<std::string> names;
-    for (const auto& [name, kind] : others.kinds.all())
-        names.insert(name);
-    return names;
-}
 
 AssetNames assetNames()
 {
@@ -46,7 +35,7 @@ AssetNames assetNames()
 
 std::vector<std::string> allProblems(const std::vector<LevelDefinition>& levels)
 {
-    std::vector<std::string> out = catalogueProblems(levels, otherKinds());
+    std::vector<std::string> out = catalogueProblems(levels, app::frameAndCameraKinds());
     const std::vector<std::string> assets = assetProblems(levels, assetNames());
     out.insert(out.end(), assets.begin(), assets.end());
     return out;
@@ -104,6 +93,21 @@ TEST(Catalogue, NamesEachFaultByLevelAndField)
             return all;
         }();
     }
+}
+
+// The game's own check at start: nothing said of the real catalogue, one line for each fault otherwise.
+TEST(Catalogue, TheGameChecksItAtStartWithOneLineAFault)
+{
+    std::ostringstream said;
+    EXPECT_TRUE(app::checkCatalogue(levels::allLevels(), said));
+    EXPECT_EQ(said.str(), "");
+    std::vector<LevelDefinition> spoilt{levels::allLevels()[0], levels::allLevels()[1]};
+    spoilt[1].settingsFile = spoilt[0].settingsFile;
+    spoilt[1].namesColour = kWhite + 1;
+    EXPECT_FALSE(app::checkCatalogue(spoilt, said));
+    EXPECT_EQ(said.str(), "animal-sudoku: " + spoilt[1].name + ": names colour 16777216 is no colour: its blue, green and "
+                          "red are each 0 to 255\nanimal-sudoku: " + spoilt[1].name + ": settings file " +
+                          spoilt[0].settingsFile + " is also " + spoilt[0].name + "'s\n");
 }
 
 // The asset build reads the levels (backgrounds, colours, animals) from a table made from the
