@@ -2,9 +2,11 @@
 // one after the other and all in one data folder, plus tables of what particular levels must show.
 //
 // New levels are picked up from levels::allLevels() by themselves. A level adds rows here for what
-// is its own: a palette tile that the pause does not block or blocks only in its sound (kPausedTiles),
-// a tile whose kinds name another animal than it plays and draws (kNamedTiles), right cells that show
-// frame 3 (kFrame3Cells), and levels that share one grid (kSharedGrids).
+// is its own, typed apart from its block so that a slip in the block shows: right cells that show
+// frame 3 (kFrame3Cells) and names drawn out of slot order (kNameOrders), which every level's play
+// is held to; a palette tile that the pause does not block or blocks only in its sound
+// (kPausedTiles), a tile whose kinds name another animal than it plays and draws (kNamedTiles), and
+// levels that share one grid (kSharedGrids).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,21 +66,38 @@ std::pair<int, int> firstCellToFill(const LevelDefinition& level)
     throw std::invalid_argument(level.name + " has no cell to fill");
 }
 
+// Right cells where a slot's animal shows frame 3 after a check; its other right cells show 0.
+struct Frame3Row {
+    const char* room;
+    int slot;
+    std::vector<engine::Point> cells;
+};
+const std::vector<Frame3Row> kFrame3Cells = {
+    {"rm_2x2_8_AfricanDesert", 3, {{192, 256}, {320, 384}}},
+    {"rm_2x2_10_AustralianSavanna", 2, {{256, 256}}},
+};
+
+// The frame a right animal shows after a check, by the table above.
 int rightFrame(const LevelDefinition& level, int slot, double x, double y)
 {
-    for (const Deviation& d : level.deviations)
-        if (const auto* f = std::get_if<Frame3OnRightCells>(&d); f && f->slot == slot)
-            for (const engine::Point& p : f->cells)
+    for (const Frame3Row& row : kFrame3Cells)
+        if (row.room == level.room && row.slot == slot)
+            for (const engine::Point& p : row.cells)
                 if (p.x == x && p.y == y)
                     return 3;
     return 0;
 }
 
+// Levels that draw their names out of slot order: the slots from top to bottom.
+constexpr std::pair<const char*, std::array<int, 4>> kNameOrders[] = {
+    {"rm_2x2_12_NorthAmericanTundra1", {1, 3, 2, 4}},
+};
+
 std::array<int, 4> nameOrder(const LevelDefinition& level)
 {
-    for (const Deviation& d : level.deviations)
-        if (const auto* o = std::get_if<NamesInOrder>(&d))
-            return o->slots;
+    for (const auto& [room, order] : kNameOrders)
+        if (room == level.room)
+            return order;
     return {1, 2, 3, 4};
 }
 
@@ -391,17 +410,6 @@ TEST(LevelRows, NamedTilesPlayAndDrawTheirSlotsAnimal)
         }
     }
 }
-
-// Right cells where a slot's animal shows frame 3 after a check; its other right cells show 0.
-struct Frame3Row {
-    const char* room;
-    int slot;
-    std::vector<engine::Point> cells;
-};
-const std::vector<Frame3Row> kFrame3Cells = {
-    {"rm_2x2_8_AfricanDesert", 3, {{192, 256}, {320, 384}}},
-    {"rm_2x2_10_AustralianSavanna", 2, {{256, 256}}},
-};
 
 TEST(LevelRows, Frame3OnListedRightCells)
 {
