@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build and test, when any is missing.
+# Usage: scripts/deps.sh [--tests | --levels]
 set -euo pipefail
 
 packages=(
@@ -7,8 +8,12 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsimpleini-dev libcurl4-openssl-dev
 )
-if [[ "${1:-}" == "--tests" ]]; then
+if [[ "${1:-}" == "--tests" || "${1:-}" == "--levels" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev desktop-file-utils)
+fi
+# The level checks also run the asset build's own check, a node script.
+if [[ "${1:-}" == "--levels" ]]; then
+  packages+=(nodejs)
 fi
 
 missing=()
