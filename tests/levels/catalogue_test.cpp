@@ -104,8 +104,9 @@ TEST(Catalogue, TheGameChecksItAtStartWithOneLineAFault)
     std::vector<LevelDefinition> spoilt{levels::allLevels()[0], levels::allLevels()[1]};
     spoilt[1].settingsFile = spoilt[0].settingsFile;
     spoilt[1].namesColour = kWhite + 1;
-    EXPECT_FALSE(app::checkCatalogue(spoilt, said));
-    EXPECT_EQ(said.str(), "animal-sudoku: " + spoilt[1].name + ": names colour 16777216 is no colour: its blue, green and "
+    std::ostringstream faults;
+    EXPECT_FALSE(app::checkCatalogue(spoilt, faults));
+    EXPECT_EQ(faults.str(), "animal-sudoku: " + spoilt[1].name + ": names colour 16777216 is no colour: its blue, green and "
                           "red are each 0 to 255\nanimal-sudoku: " + spoilt[1].name + ": settings file " +
                           spoilt[0].settingsFile + " is also " + spoilt[0].name + "'s\n");
 }
