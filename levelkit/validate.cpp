@@ -1,8 +1,7 @@
 #include "levelkit/validate.hpp"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
@@ -119,17 +118,18 @@ void checkKey(const LevelDefinition& l, std::vector<std::string>& out)
         std::string_view prefix;
         const std::string& name;
     };
-    for (const Role& r : {Role{"check button", "obj_check", l.checkButton}, Role{"level controller", "obj_ctrl", l.controller},
-                          Role{"empty cell", "obj_empty", l.emptyCell}}) {
+    const auto& otherwise = l.namedOtherwise;
+    for (const Role& r : {Role{"check button", "obj_check", l.checkButton},
+                          Role{"level controller", "obj_ctrl", l.controller}, Role{"empty cell", "obj_empty", l.emptyCell}}) {
         const bool keyed = r.name.starts_with(r.prefix) && std::string_view(r.name).substr(r.prefix.size()) == l.levelKey;
-        const bool otherwise = std::find(l.namedOtherwise.begin(), l.namedOtherwise.end(), r.name) != l.namedOtherwise.end();
-        if (!keyed && !otherwise)
+        const bool listed = std::find(otherwise.begin(), otherwise.end(), r.name) != otherwise.end();
+        if (!keyed && !listed)
             out.push_back(r.field + (" " + r.name) + " is not " + std::string(r.prefix) + l.levelKey +
                           ", its prefix and the level key");
-        if (keyed && otherwise)
+        if (keyed && listed)
             out.push_back(r.field + (" " + r.name) + " is listed as named otherwise, but ends in the level key");
     }
-    for (const std::string& name : l.namedOtherwise)
+    for (const std::string& name : otherwise)
         if (name != l.checkButton && name != l.controller && name != l.emptyCell)
             out.push_back("named otherwise lists " + name + ", which is none of the level's role kinds");
 }
@@ -137,7 +137,8 @@ void checkKey(const LevelDefinition& l, std::vector<std::string>& out)
 // A colour is blue, green and red of 0 to 255 each.
 void checkColours(const LevelDefinition& l, std::vector<std::string>& out)
 {
-    for (const auto& [field, colour] : {std::pair<const char*, int>{"names colour", l.namesColour}, {"timer colour", l.timerColour}})
+    using Colour = std::pair<const char*, int>;
+    for (const auto& [field, colour] : {Colour{"names colour", l.namesColour}, Colour{"timer colour", l.timerColour}})
         if (colour < 0 || colour > kWhite)
             out.push_back(field + (" " + std::to_string(colour)) +
                           " is no colour: its blue, green and red are each 0 to 255");
@@ -215,7 +216,9 @@ std::vector<std::string> catalogueProblems(const std::vector<LevelDefinition>& l
         kind(l, named("empty cell"), l.emptyCell);
         for (int n = 1; n <= 4; ++n) {
             const SlotRow& s = l.slot(n);
-            auto slot = [n](const char* role) { return [n, role] { return "slot " + std::to_string(n) + " " + role; }; };
+            auto slot = [n](const char* role) {
+                return [n, role] { return "slot " + std::to_string(n) + " " + role; };
+            };
             kind(l, slot("palette tile"), s.paletteTile);
             kind(l, slot("selection marker"), s.selectionMarker);
             kind(l, slot("placed animal"), s.placedAnimal);

@@ -65,7 +65,8 @@ TEST(LevelData, FaultsOfANewBlockAreNamed)
          "level controller obj_ctrlAsD is listed as named otherwise"},
         {"named otherwise, but no role kind", [](LevelDefinition& l) { l.namedOtherwise = {"obj_ctrlAsDD"}; },
          "lists obj_ctrlAsDD, which is none"},
-        {"colour past white", [](LevelDefinition& l) { l.timerColour = kWhite + 1; }, "timer colour 16777216 is no colour"},
+        {"colour past white", [](LevelDefinition& l) { l.timerColour = kWhite + 1; },
+         "timer colour 16777216 is no colour"},
         {"negative colour", [](LevelDefinition& l) { l.namesColour = -1; }, "names colour -1 is no colour"},
     };
     for (const Case& c : cases) {

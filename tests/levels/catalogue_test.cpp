@@ -106,9 +106,10 @@ TEST(Catalogue, TheGameChecksItAtStartWithOneLineAFault)
     spoilt[1].namesColour = kWhite + 1;
     std::ostringstream faults;
     EXPECT_FALSE(app::checkCatalogue(spoilt, faults));
-    EXPECT_EQ(faults.str(), "animal-sudoku: " + spoilt[1].name + ": names colour 16777216 is no colour: its blue, green and "
-                          "red are each 0 to 255\nanimal-sudoku: " + spoilt[1].name + ": settings file " +
-                          spoilt[0].settingsFile + " is also " + spoilt[0].name + "'s\n");
+    EXPECT_EQ(faults.str(), "animal-sudoku: " + spoilt[1].name +
+                                ": names colour 16777216 is no colour: its blue, green and red are each 0 to 255\n"
+                                "animal-sudoku: " + spoilt[1].name + ": settings file " + spoilt[0].settingsFile +
+                                " is also " + spoilt[0].name + "'s\n");
 }
 
 // The asset build reads the levels (backgrounds, colours, animals) from a table made from the
@@ -129,7 +130,8 @@ TEST(Catalogue, TheAssetBuildsLevelTableIsMadeFromIt)
             const nlohmann::json::json_pointer at(change["path"].get<std::string>());
             std::string where = at.to_string();
             // "/levels/12/names_colour" names the room of row 12
-            if (const auto row = at.to_string().find('/', 8); where.starts_with("/levels/") && row != std::string::npos) {
+            const std::size_t row = where.find('/', 8);
+            if (where.starts_with("/levels/") && row != std::string::npos) {
                 const std::size_t index = std::stoul(where.substr(8, row - 8));
                 if (index < is["levels"].size())
                     where = is["levels"][index]["room"].get<std::string>() + where.substr(row);

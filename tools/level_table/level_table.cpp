@@ -33,7 +33,8 @@ std::string assetTable(const std::vector<levelkit::LevelDefinition>& levels)
         nlohmann::ordered_json animals = nlohmann::ordered_json::array();
         for (int n = 1; n <= 4; ++n) {
             const levelkit::SlotRow& slot = level.slot(n);
-            animals.push_back({{"slot", n}, {"name", slot.drawnName}, {"sound", slot.sound}, {"sprite", slot.picture()}});
+            animals.push_back(
+                {{"slot", n}, {"name", slot.drawnName}, {"sound", slot.sound}, {"sprite", slot.picture()}});
         }
         rows.push_back({{"room", level.room},
                         {"background", level.background},
