@@ -173,6 +173,7 @@ TEST(Record, KeysAreReadInTheirOrder)
             reads.push_back(std::string(name));
             return std::make_unique<SpyFile>(&reads);
         }
+        std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override { return open(name); }
     };
     headless::Recorder recorder;
     headless::RecordingAudio audio(recorder);

@@ -153,8 +153,10 @@ TEST(Settings, AnInterruptedWriteLeavesTheOldFileWholeAndItsLeftoverIsSwept)
     }
     ::close(busyFd);
     int ours = 0;
-    for (const auto& e : fs::directory_iterator(dir.path()))
-        ours += e.path().filename().string().rfind(".success.", 0) == 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        ours += name.rfind(".success.", 0) == 0 && name != ".success.lock";
+    }
     EXPECT_EQ(ours, 2) << "only the busy one and the other form";
 }
 
