@@ -135,6 +135,8 @@ public:
         dirty_ = false;
         writes_.clear();
         lock_.release();
+        locked_ = false;  // writes after this take the lock again when they are stored
+        unwritable_.clear();
         return ok;
     }
 
@@ -188,7 +190,7 @@ private:
         std::string content;
         if (ini_.Save(content) < 0)
             return store_.failed("cannot put " + path_.filename().string() + " in INI form");
-        // The written form can be longer than the one read (spaces around "=", a line between sections).
+        // The written form can be longer than the one read (spaces around "=", blank lines between sections).
         if (content.size() > IniSettingsStore::kMaxFileSize)
             return store_.failed(path_.filename().string() + " would be larger than " +
                                  std::to_string(IniSettingsStore::kMaxFileSize) + " bytes, so it is left as it is");

@@ -39,7 +39,8 @@ public:
     explicit IniSettingsStore(std::filesystem::path dir);
 
     std::unique_ptr<engine::SettingsFile> open(std::string_view name) override;
-    // Takes the file's lock before reading it and holds it until close.
+    // Takes the file's lock before reading it and holds it until close; storing another file of that name
+    // meanwhile, in this game too, waits for it.
     std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override;
 
     const std::filesystem::path& dir() const { return dir_; }
