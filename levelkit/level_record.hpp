@@ -29,11 +29,11 @@ inline constexpr std::string_view kSuccessFile = "success";
 inline constexpr std::string_view kSuccessSection = "sucess";
 inline constexpr std::string_view kSuccessKey = "global.success";
 // Both change the count from what the file holds at that moment, under its lock, so no other game's win is
-// lost, and return the count the game goes on with. A count the game holds above the file's (wins whose
-// writes failed) is kept: the count never goes down.
-// A win: one more than the file's count, or than the game's when that is higher.
+// lost, and return the count stored, which the game goes on with. They start from the higher of the file's
+// count and the game's (which is higher when wins could not be stored), so the count never goes down.
+// A win: one more.
 double addWin(engine::SettingsStore& store, double success);
-// Stores the game's count unless the file holds more (another game's wins).
+// A quit: that count as it is.
 double writeSuccess(engine::SettingsStore& store, double success);
 
 // A stored or counted value as the game shows it and sends it to analytics: the decimal text of the

@@ -89,7 +89,7 @@ TEST_F(SdlFrontEnd, AScreenshotThatCannotBeWrittenIsAnErrorAndLeavesNoPartialFil
         std::streambuf* const cerr = std::cerr.rdbuf(said.rdbuf());
         rlimit before{};
         ::getrlimit(RLIMIT_FSIZE, &before);
-        auto* const signal = std::signal(SIGXFSZ, SIG_IGN);  // as the game's main does
+        auto* const previous = std::signal(SIGXFSZ, SIG_IGN);  // as the game's main does
         if (c.sizeLimit) {
             rlimit limit = before;
             limit.rlim_cur = c.sizeLimit;
@@ -97,7 +97,7 @@ TEST_F(SdlFrontEnd, AScreenshotThatCannotBeWrittenIsAnErrorAndLeavesNoPartialFil
         }
         const int code = sdlfront::run(game, options);
         ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, signal);
+        std::signal(SIGXFSZ, previous);
         std::cerr.rdbuf(cerr);
         EXPECT_EQ(code, 1);
         EXPECT_NE(said.str().find("the screenshot is not written: " + std::string(c.says)), std::string::npos)
