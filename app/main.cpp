@@ -1,5 +1,6 @@
 // animal-sudoku: the game in a window, or headless for scripts and tests.
 #include <charconv>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -70,6 +71,8 @@ int usageError(const std::string& message)
 
 int main(int argc, char** argv)
 {
+    // Every write is checked: one past the file-size limit must fail (EFBIG) like any other, not kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     app::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -28,7 +28,12 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     // Never fails: a file that cannot be opened reads as its defaults and drops its writes.
+    // Reads see the file as it is now; writes are stored on close over what it holds then, so they keep
+    // what another game stored in the keys they do not write.
     virtual std::unique_ptr<SettingsFile> open(std::string_view name) = 0;
+    // The same, for a change made from what the file holds (a count): no other game changes the file from
+    // now until it is closed, so what it read is still true when its writes are stored.
+    virtual std::unique_ptr<SettingsFile> openToChange(std::string_view name) = 0;
 };
 
 class System {

@@ -86,9 +86,8 @@ void winAlarm(engine::Runtime& rt, engine::Instance& self)
     s.timers = s.timer1;
     s.timerm = s.timer2;
     s.timerh = s.timer3;
-    rt.globals().success += 1;
     // Kept on disk at once: a closed window or a killed app would otherwise lose the win.
-    writeSuccess(rt.settings(), rt.globals().success);
+    rt.globals().success = addWin(rt.settings(), rt.globals().success);
     writeLevelRecord(rt.settings(), level.def.settingsFile, {s.timerh, s.timerm, s.timers, s.done});
 }
 

@@ -1,5 +1,6 @@
 #include "levelkit/level_record.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -28,12 +29,22 @@ void writeLevelRecord(engine::SettingsStore& store, std::string_view file, const
     f->close();
 }
 
-void writeSuccess(engine::SettingsStore& store, double success)
+namespace {
+
+double changeSuccess(engine::SettingsStore& store, double success, double added)
 {
-    auto f = store.open(kSuccessFile);
-    f->writeReal(kSuccessSection, kSuccessKey, success);
+    auto f = store.openToChange(kSuccessFile);
+    const double count = std::max(f->readReal(kSuccessSection, kSuccessKey, 0), success) + added;
+    f->writeReal(kSuccessSection, kSuccessKey, count);
     f->close();
+    return count;
 }
+
+}  // namespace
+
+double addWin(engine::SettingsStore& store, double success) { return changeSuccess(store, success, 1); }
+
+double writeSuccess(engine::SettingsStore& store, double success) { return changeSuccess(store, success, 0); }
 
 std::string wholeText(double value)
 {

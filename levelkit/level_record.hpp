@@ -19,15 +19,22 @@ inline constexpr std::string_view kRecordSection = "var_td";
 
 // Reads "timerh", "timerm", "timers", "done" in this order; absent reads as 0.
 LevelRecord readLevelRecord(engine::SettingsStore& store, std::string_view file);
-// Writes "timers", "timerm", "timerh", "done" in this order.
+// Writes "timers", "timerm", "timerh", "done" in this order. The last completion wins: another game's
+// record of the level is overwritten.
 void writeLevelRecord(engine::SettingsStore& store, std::string_view file, const LevelRecord& record);
 
-// The count of wins, in the file the frame reads it from at start-up.
-// The count of wins. The file's section is spelled with one c, unlike the file: the game's own spelling.
+// The count of wins, in the file the frame reads it from at start-up. The file's section is spelled with
+// one c, unlike the file: the game's own spelling.
 inline constexpr std::string_view kSuccessFile = "success";
 inline constexpr std::string_view kSuccessSection = "sucess";
 inline constexpr std::string_view kSuccessKey = "global.success";
-void writeSuccess(engine::SettingsStore& store, double success);
+// Both change the count from what the file holds at that moment, under its lock, so no other game's win is
+// lost, and return the count stored, which the game goes on with. They start from the higher of the file's
+// count and the game's (which is higher when wins could not be stored), so the count never goes down.
+// A win: one more.
+double addWin(engine::SettingsStore& store, double success);
+// A quit: that count as it is.
+double writeSuccess(engine::SettingsStore& store, double success);
 
 // A stored or counted value as the game shows it and sends it to analytics: the decimal text of the
 // nearest whole number. Stored files can hold anything; past the 64-bit range it is the nearest end of

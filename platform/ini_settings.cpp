@@ -1,20 +1,15 @@
 #include "platform/ini_settings.hpp"
 
 #include <SimpleIni.h>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <ostream>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "platform/regular_file.hpp"
@@ -83,42 +78,6 @@ double parseReal(std::string_view text, double fallback)
     return value;
 }
 
-namespace {
-
-std::string errorText(int error) { return std::generic_category().message(error); }
-
-bool tempNameOf(const std::string& file, const std::string& name)
-{
-    // mkstemp's form: "." name "." and six letters or digits.
-    const std::size_t prefix = name.size() + 2;
-    if (file.size() != prefix + 6 || file[0] != '.' || file.compare(1, name.size(), name) != 0 ||
-        file[prefix - 1] != '.')
-        return false;
-    for (std::size_t i = prefix; i < file.size(); ++i)
-        if (!std::isalnum(static_cast<unsigned char>(file[i])))
-            return false;
-    return true;
-}
-
-// Removes temporary files of this name whose writer died: a live writer holds its file locked.
-void sweepStale(const fs::path& dir, const std::string& name)
-{
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!tempNameOf(it->path().filename().string(), name))
-            continue;
-        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat st{};
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(it->path().c_str());
-        ::close(fd);
-    }
-}
-
-}  // namespace
-
 // A file whose name was refused: defaults in, nothing out.
 class RefusedFile final : public engine::SettingsFile {
 public:
@@ -142,19 +101,17 @@ private:
 
 class IniSettingsFile final : public engine::SettingsFile {
 public:
-    IniSettingsFile(IniSettingsStore& store, fs::path path) : store_(store), path_(std::move(path))
+    // toChange: the file's lock is taken before it is read and held until it is closed.
+    IniSettingsFile(IniSettingsStore& store, fs::path path, bool toChange) : store_(store), path_(std::move(path))
     {
         ini_.SetUnicode(true);
         ini_.SetMultiKey(false);
         ini_.SetQuotes(true);
         if (store_.dir_.empty())
             return;
-        // A file far larger than any record is garbled: it reads as defaults and may be replaced.
-        const FileRead loaded = readRegularFile(path_, IniSettingsStore::kMaxFileSize);
-        if (loaded.found == FileRead::Found::Unreadable)
-            unreadable_ = path_.filename().string() + " exists but cannot be read (" + loaded.why + ")";
-        else if (loaded.found == FileRead::Found::Read && ini_.LoadData(loaded.bytes) < 0)
-            ini_.Reset();
+        if (toChange)
+            lock();
+        load();
     }
 
     ~IniSettingsFile() override { close(); }
@@ -167,29 +124,88 @@ public:
 
     void writeReal(std::string_view section, std::string_view key, double value) override
     {
-        ini_.SetValue(std::string(section).c_str(), std::string(key).c_str(), formatReal(value).c_str());
+        writes_.emplace_back(section, key, formatReal(value));
+        set(writes_.back());
         dirty_ = true;
     }
 
     bool close() override
     {
-        if (!dirty_)
-            return true;
+        const bool ok = !dirty_ || store();
         dirty_ = false;
+        writes_.clear();
+        lock_.release();
+        locked_ = false;  // writes after this take the lock again when they are stored
+        unwritable_.clear();
+        return ok;
+    }
+
+private:
+    using Write = std::tuple<std::string, std::string, std::string>;  // section, key, value
+
+    void set(const Write& w)
+    {
+        ini_.SetValue(std::get<0>(w).c_str(), std::get<1>(w).c_str(), std::get<2>(w).c_str());
+    }
+
+    void lock()
+    {
+        locked_ = true;
+        if (store_.makeFolder(unwritable_))
+            lock_.take(path_, unwritable_);
+    }
+
+    // What the file holds now. One that is there but cannot be read, or is larger than any record, is
+    // noted: it is never replaced, so a record the game could not see is not lost.
+    void load()
+    {
+        ini_.Reset();
+        unreadable_.clear();
+        const FileRead loaded = readRegularFile(path_, IniSettingsStore::kMaxFileSize);
+        if (loaded.found == FileRead::Found::Unreadable)
+            unreadable_ = path_.filename().string() + " exists but cannot be read (" + loaded.why + ")";
+        else if (loaded.found == FileRead::Found::TooLarge)
+            unreadable_ = path_.filename().string() + " exists but cannot be read (larger than " +
+                          std::to_string(IniSettingsStore::kMaxFileSize) + " bytes)";
+        else if (loaded.found == FileRead::Found::Read && ini_.LoadData(loaded.bytes) < 0)
+            ini_.Reset();
+    }
+
+    bool store()
+    {
+        if (!locked_) {
+            // Written over what the file holds now, under its lock: keys this file did not write keep what
+            // another game stored in them.
+            lock();
+            if (unwritable_.empty()) {
+                load();
+                for (const Write& w : writes_)
+                    set(w);
+            }
+        }
+        if (!unwritable_.empty())
+            return store_.failed(unwritable_);
         if (!unreadable_.empty())
             return store_.failed(unreadable_ + ", so it is left as it is");
         std::string content;
         if (ini_.Save(content) < 0)
             return store_.failed("cannot put " + path_.filename().string() + " in INI form");
+        // The written form can be longer than the one read (spaces around "=", blank lines between sections).
+        if (content.size() > IniSettingsStore::kMaxFileSize)
+            return store_.failed(path_.filename().string() + " would be larger than " +
+                                 std::to_string(IniSettingsStore::kMaxFileSize) + " bytes, so it is left as it is");
         std::string why;
-        return store_.replaceFile(path_, content, why) || store_.failed(why);
+        return replaceFile(path_, content, why, {.beforeRename = store_.beforeReplace_}) || store_.failed(why);
     }
 
-private:
     IniSettingsStore& store_;
     fs::path path_;
     CSimpleIniA ini_;
-    std::string unreadable_;  // why the file that is there could not be read; empty when it could
+    std::vector<Write> writes_;  // since the last close, in their order
+    FileLock lock_;
+    bool locked_ = false;      // the lock was taken (or found unavailable)
+    std::string unwritable_;   // why the lock or the folder could not be had; empty when they could
+    std::string unreadable_;   // why the file that is there could not be read; empty when it could
     bool dirty_ = false;
 };
 
@@ -205,11 +221,31 @@ bool IniSettingsStore::acceptableName(std::string_view name)
     return true;
 }
 
-std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name)
+std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name) { return open(name, false); }
+
+std::unique_ptr<engine::SettingsFile> IniSettingsStore::openToChange(std::string_view name)
+{
+    return open(name, true);
+}
+
+std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name, bool toChange)
 {
     if (!acceptableName(name))
         return std::make_unique<RefusedFile>(*this, name);
-    return std::make_unique<IniSettingsFile>(*this, dir_ / std::string(name));
+    return std::make_unique<IniSettingsFile>(*this, dir_ / std::string(name), toChange);
+}
+
+bool IniSettingsStore::makeFolder(std::string& why)
+{
+    if (dir_.empty()) {
+        why = kNoFolder;
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    if (ec)
+        why = "cannot make the folder (" + ec.message() + ")";
+    return !ec;
 }
 
 bool IniSettingsStore::failed(const std::string& why)
@@ -222,69 +258,6 @@ bool IniSettingsStore::failed(const std::string& why)
         *warn_ << ": " << why << "; the game plays on without them\n";
     }
     return false;
-}
-
-bool IniSettingsStore::replaceFile(const fs::path& target, const std::string& content, std::string& why)
-{
-    if (dir_.empty()) {
-        why = "no data folder (neither XDG_DATA_HOME nor HOME is set and the user database names no home)";
-        return false;
-    }
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (ec) {
-        why = "cannot make the folder (" + ec.message() + ")";
-        return false;
-    }
-    const std::string name = target.filename().string();
-    sweepStale(dir_, name);
-    // The lock tells a sweeping writer that this file is in use; one swept between its creation and the
-    // lock is simply made again.
-    int fd = -1;
-    fs::path temp;
-    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
-        std::string pattern = (dir_ / ("." + name + ".XXXXXX")).string();
-        fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
-            why = "cannot make a file there (" + errorText(errno) + ")";
-            return false;
-        }
-        temp = pattern;
-        struct stat st{};
-        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (!locked || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    if (fd < 0) {
-        why = "cannot hold a temporary file there";
-        return false;
-    }
-    bool ok = true;
-    for (std::size_t written = 0; ok && written < content.size();) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n > 0)
-            written += static_cast<std::size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            ok = false;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (ok && beforeReplace_ && !beforeReplace_(temp)) {
-        ::close(fd);  // as if the process died here: the temporary file stays, unlocked; the old file is whole
-        why = "the write was abandoned";
-        return false;
-    }
-    // The file stays open, and so locked, until it is in place.
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        why = "cannot write " + name + " (" + errorText(errno) + ")";
-        ::unlink(temp.c_str());
-    }
-    ::close(fd);
-    return ok;
 }
 
 }  // namespace platform

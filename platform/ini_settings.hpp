@@ -22,14 +22,15 @@ std::filesystem::path chooseDataDir(const char* xdgDataHome, const char* home, c
 
 // Settings files in INI form, one file per name, without extension, all in one folder.
 // A missing, garbled or oversized file, section or key reads as the default. Only regular files are
-// read, without blocking, and at most kMaxFileSize bytes (a larger file reads as garbled).
-// A file that exists but cannot be read (no permission, an I/O error, not a regular file) reads as
-// defaults too, and is never replaced: writing it fails instead, so a record the game could not see
-// is not lost. Names that could leave the folder ("a/b", "..", "") are refused the same way.
-// A file that was written is replaced in one piece on close: a temporary file in the same folder is
-// written, flushed and renamed over the old one, so an interrupted write leaves the old content whole.
-// The writer holds its temporary file locked; one whose lock is free was left by a writer that died, and
-// the next write of that name removes it.
+// read, without blocking, and at most kMaxFileSize bytes.
+// A file that exists but cannot be read (no permission, an I/O error, not a regular file, larger than
+// kMaxFileSize) reads as defaults too, and is never replaced: writing it fails instead, so a record the
+// game could not see is not lost. Names that could leave the folder ("a/b", "..", "") are refused the same
+// way. A write whose file would grow past kMaxFileSize fails too, keeping the old file, so the store never
+// writes what it would refuse to read.
+// A file that was written is replaced in one piece on close (platform::replaceFile), under the file's lock
+// (platform::FileLock), over what the file holds at that moment: games sharing the folder lose none of
+// each other's writes.
 class IniSettingsStore final : public engine::SettingsStore {
 public:
     static constexpr std::size_t kMaxFileSize = 64 * 1024;
@@ -38,6 +39,9 @@ public:
     explicit IniSettingsStore(std::filesystem::path dir);
 
     std::unique_ptr<engine::SettingsFile> open(std::string_view name) override;
+    // Takes the file's lock before reading it and holds it until close; storing another file of that name
+    // meanwhile, in this game too, waits for it.
+    std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override;
 
     const std::filesystem::path& dir() const { return dir_; }
     static bool acceptableName(std::string_view name);
@@ -45,15 +49,17 @@ public:
     // The first failed write is told once on warn, with where and why; later ones are not.
     void tellFailuresOnce(std::ostream& warn) { warn_ = &warn; }
 
-    // Test seam: called after the temporary file is flushed and before the rename; returning false
-    // abandons the write as a crash at that point would.
+    // Test seam: see platform::ReplaceOptions::beforeRename.
     void setBeforeReplace(std::function<bool(const std::filesystem::path& temp)> hook) { beforeReplace_ = std::move(hook); }
 
 private:
     friend class IniSettingsFile;
     friend class RefusedFile;
-    // Returns false with the reason in why.
-    bool replaceFile(const std::filesystem::path& target, const std::string& content, std::string& why);
+    static constexpr const char* kNoFolder =
+        "no data folder (neither XDG_DATA_HOME nor HOME is set and the user database names no home)";
+
+    std::unique_ptr<engine::SettingsFile> open(std::string_view name, bool toChange);
+    bool makeFolder(std::string& why);  // the data folder, made if missing; false with the reason in why
     bool failed(const std::string& why);  // tells the first failure; always false
 
     std::filesystem::path dir_;

@@ -93,4 +93,9 @@ std::unique_ptr<engine::SettingsFile> RecordingSettings::open(std::string_view n
     return std::make_unique<RecordingFile>(inner_.open(name), std::string(name), recorder_);
 }
 
+std::unique_ptr<engine::SettingsFile> RecordingSettings::openToChange(std::string_view name)
+{
+    return std::make_unique<RecordingFile>(inner_.openToChange(name), std::string(name), recorder_);
+}
+
 }  // namespace headless

@@ -72,6 +72,7 @@ class RecordingSettings final : public engine::SettingsStore {
 public:
     RecordingSettings(engine::SettingsStore& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
     std::unique_ptr<engine::SettingsFile> open(std::string_view name) override;
+    std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override;
 
 private:
     engine::SettingsStore& inner_;

@@ -1,7 +1,9 @@
 #include "platform/headless/runner.hpp"
 
+#include <cerrno>
 #include <cmath>
 #include <ostream>
+#include <system_error>
 
 #include "platform/headless/recorder.hpp"
 #include "platform/headless/script.hpp"
@@ -109,7 +111,7 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
         return 2;
     }
     if (!options.room.empty() && !game.rooms.indexOf(options.room)) {
-        err << "unknown room: " << options.room << "\n";
+        err << "unknown room: " << shownWord(options.room) << "\n";
         return 2;
     }
 
@@ -129,8 +131,12 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
     runtime.start(options.room);
 
     ScriptInput input;
-    // Each dump goes out at once: a tool streaming the script may wait for it before it writes on.
-    auto printDump = [&] { out << dumpState(runtime, recorder.take()).dump() << "\n" << std::flush; };
+    std::string lost;  // why a dump could not be written
+    auto printDump = [&] { return writeDump(out, dumpState(runtime, recorder.take()), lost); };
+    auto outputLost = [&] {
+        err << lost << "\n";
+        return 1;
+    };
     ScriptReader script(scriptStream);
     while (const auto line = script.next()) {
         if (input.apply(line->command))
@@ -140,21 +146,33 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
                 runtime.step(input.next(runtime));
         } else if (const auto* net = std::get_if<NetworkCmd>(&line->command)) {
             system.setNetwork(net->on);
-        } else if (std::holds_alternative<DumpCmd>(line->command)) {
-            printDump();
+        } else if (std::holds_alternative<DumpCmd>(line->command) && !printDump()) {
+            return outputLost();
         }
         if (runtime.ended())
             break;
     }
     if (runtime.ended()) {
-        printDump();
+        if (!printDump())
+            return outputLost();
     } else if (const auto& error = script.error()) {
-        out.flush();
         err << "line " << error->line << ": " << error->message << "\n";
         return 2;
     }
-    out.flush();
     return 0;
+}
+
+bool writeDump(std::ostream& out, const json& dump, std::string& why)
+{
+    // Each dump goes out at once: a tool streaming the script may wait for it before it writes on.
+    errno = 0;
+    out << dump.dump() << "\n" << std::flush;
+    if (out)
+        return true;
+    why = "cannot write a dump";
+    if (errno != 0)
+        why += " (" + std::generic_category().message(errno) + ")";
+    return false;
 }
 
 }  // namespace headless

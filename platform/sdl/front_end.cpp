@@ -34,7 +34,11 @@ int playScript(Session& session, std::istream& scriptStream, const std::string& 
         } else if (const auto* net = std::get_if<headless::NetworkCmd>(&line->command)) {
             session.system().setNetwork(net->on);
         } else if (std::holds_alternative<headless::DumpCmd>(line->command)) {
-            std::cout << headless::dumpState(rt, nlohmann::json::array()).dump() << "\n" << std::flush;
+            std::string lost;
+            if (!headless::writeDump(std::cout, headless::dumpState(rt, nlohmann::json::array()), lost)) {
+                std::cerr << "animal-sudoku: " << lost << "\n";
+                return 1;
+            }
         }
         if (rt.ended() || session.closed())
             break;
@@ -45,7 +49,6 @@ int playScript(Session& session, std::istream& scriptStream, const std::string& 
     }
     if (session.closed())
         session.windowClosed();
-    std::cout.flush();
     std::string error;
     if (!session.renderToPng(screenshot, error)) {
         std::cerr << "animal-sudoku: " << error << "\n";
@@ -84,7 +87,7 @@ int run(const engine::GameContent& game, const RunOptions& options)
         return 2;
     }
     if (!options.room.empty() && !game.rooms.indexOf(options.room)) {
-        std::cerr << "animal-sudoku: unknown room: " << options.room << "\n";
+        std::cerr << "animal-sudoku: unknown room: " << headless::shownWord(options.room) << "\n";
         return 2;
     }
     const bool scripted = !options.screenshot.empty();

@@ -28,7 +28,8 @@ struct RunOptions {
 
 // Plays the game in a window at 30 steps per second until it ends or the window closes; with a script and
 // a screenshot path, plays the script instead and writes its last frame. Returns the process exit code:
-// 0, 1 when no window can be made or the screenshot not written, 2 for a script or room it cannot use.
+// 0, 1 when no window can be made or the screenshot or a dump not written, 2 for a script or room it cannot
+// use.
 int run(const engine::GameContent& game, const RunOptions& options);
 
 }  // namespace sdlfront

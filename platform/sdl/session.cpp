@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/sdl/asset_dir.hpp"
+#include "platform/sdl/screenshot.hpp"
 
 namespace sdlfront {
 
@@ -202,10 +203,12 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
-        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+        ok = savePng(shot, file, error);
+    } else {
+        error = SDL_GetError();
     }
     if (!ok)
-        error = std::string("cannot write the screenshot: ") + SDL_GetError();
+        error = "the screenshot is not written: " + error;
     if (shot)
         SDL_FreeSurface(shot);
     SDL_RenderPresent(sdlRenderer_);

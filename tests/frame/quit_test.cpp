@@ -61,6 +61,15 @@ TEST(QuitRequest, BackKeyOpensTheQuitDialogWritesSuccessAndSendsBothEvents)
     EXPECT_EQ(h.count("obj_message6"), 1);
     EXPECT_EQ(writesAndSends(h.events()), quitRecord(12, "12", "1"));
     EXPECT_EQ(h.setting("success", "sucess", "global.success"), 12);
+
+    // Another game on the same folder has stored more wins: the quit never lowers them, and this game takes them.
+    platform::IniSettingsStore(h.dataDir()).open("success")->writeReal("sucess", "global.success", 40);
+    h.step(5);
+    h.backKey();
+    h.step();
+    EXPECT_EQ(writesAndSends(h.events()), quitRecord(40, "40", "1"));
+    EXPECT_EQ(h.setting("success", "sucess", "global.success"), 40);
+    EXPECT_EQ(h.rt().globals().success, 40);
 }
 
 TEST(QuitRequest, ValuesAreSentAsWholeNumbers)

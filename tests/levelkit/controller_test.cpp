@@ -90,6 +90,21 @@ TEST(Win, TenStepsAfterTheLastPlacementWithRecordAndCountOfWins)
     EXPECT_EQ(h.setting("asiandesert", "var_td", "timerm"), 1);
 }
 
+// Another game on the same folder won while this room stood: a win adds to what the file holds, and the
+// game's count follows it.
+TEST(Win, CountsOnFromTheStoredCountOfAnotherGame)
+{
+    testsupport::Harness h(lktest::levelGame(), kDesert);
+    h.step(30);
+    platform::IniSettingsStore other(h.dataDir());
+    other.open("success")->writeReal("sucess", "global.success", 10);
+    solve(h);
+    h.step(10);
+    ASSERT_EQ(h.count("obj_message2"), 1);
+    EXPECT_EQ(h.rt().globals().success, 11);
+    EXPECT_EQ(h.setting("success", "sucess", "global.success"), 11);
+}
+
 TEST(Win, NeverWhileAnEmptyCellStandsAnywhereInTheRoom)
 {
     engine::GameContent game;
@@ -173,6 +188,7 @@ TEST(Record, KeysAreReadInTheirOrder)
             reads.push_back(std::string(name));
             return std::make_unique<SpyFile>(&reads);
         }
+        std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override { return open(name); }
     };
     headless::Recorder recorder;
     headless::RecordingAudio audio(recorder);

@@ -101,11 +101,13 @@ std::array<int, 4> nameOrder(const LevelDefinition& level)
     return {1, 2, 3, 4};
 }
 
+// The settings files in a folder, without the store's own hidden lock and temporary files.
 std::set<std::string> filesIn(const std::filesystem::path& dir)
 {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
+        if (const std::string name = entry.path().filename().string(); name[0] != '.')
+            names.insert(name);
     return names;
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -169,9 +170,35 @@ TEST(Runner, AScriptThatCannotBeReadIsAnError)
 
 TEST(Runner, RefusesAnUnknownRoom)
 {
-    const RunResult r = run("step\n", "rm_nowhere");
-    EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "unknown room: rm_nowhere\n");
+    struct Case { std::string room, message; };
+    for (const Case& c : {Case{"rm_nowhere", "unknown room: rm_nowhere\n"},
+                          Case{"rm_\x1b[2J\x1b]0;owned\x07", "unknown room: rm_\\x1b[2J\\x1b]0;owned\\x07\n"},
+                          Case{std::string(10'000, 'r'), "unknown room: " + std::string(32, 'r') + "...\n"}}) {
+        const RunResult r = run("step\n", c.room);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, c.message);
+    }
+}
+
+// Output that cannot be written whole ends the run: lost dumps are never an exit 0.
+TEST(Runner, ADumpThatCannotBeWrittenEndsTheRun)
+{
+    static const engine::GameContent game = testsupport::smokeGame();
+    struct Case { const char* what; const char* output; const char* says; };
+    for (const Case& c : {Case{"a full device", "/dev/full", "cannot write a dump (No space left on device)\n"},
+                          Case{"a closed output", nullptr, "cannot write a dump"}}) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        headless::RunnerOptions options;
+        options.dataDir = dir.path();
+        std::ofstream out;
+        if (c.output)
+            out.open(c.output);
+        std::istringstream script("step\ndump\nstep 5\n");
+        std::ostringstream err;
+        EXPECT_EQ(headless::runScript(game, options, script, out, err), 1);
+        EXPECT_EQ(err.str().rfind(c.says, 0), 0u) << err.str();
+    }
 }
 
 }  // namespace

@@ -3,10 +3,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -30,6 +35,31 @@ std::string get(const fs::path& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::set<std::string> filesIn(const fs::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.insert(e.path().filename().string());
+    return names;
+}
+
+// Runs body in a child process, as another game would be; waitFor gives its exit code.
+pid_t startChild(const std::function<int()>& body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(body());
+    return pid;
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TEST(Settings, BadInputReadsAsTheDefault)
@@ -153,8 +183,10 @@ TEST(Settings, AnInterruptedWriteLeavesTheOldFileWholeAndItsLeftoverIsSwept)
     }
     ::close(busyFd);
     int ours = 0;
-    for (const auto& e : fs::directory_iterator(dir.path()))
-        ours += e.path().filename().string().rfind(".success.", 0) == 0;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        ours += name.rfind(".success.", 0) == 0 && name != ".success.lock";
+    }
     EXPECT_EQ(ours, 2) << "only the busy one and the other form";
 }
 
@@ -175,6 +207,10 @@ TEST(Settings, AFileThatCannotBeReadIsNeverReplaced)
          [](const fs::path& p) {
              put(p, "[sucess]\nglobal.success = 41\n[other]\nkey = 1\n");
              fs::permissions(p, fs::perms::none);
+         }},
+        {"larger than a settings file can be",
+         [](const fs::path& p) {
+             put(p, "[sucess]\nglobal.success = 41\n;" + std::string(IniSettingsStore::kMaxFileSize, 'x') + "\n");
          }},
     };
     for (const Case& c : cases) {
@@ -262,6 +298,118 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         fs::permissions(data, fs::perms::owner_all, ec);  // the read-only folder back, so it can be read
         EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), before.empty() ? 0 : 41);
     }
+}
+
+// The store writes nothing it would refuse to read: its INI form can be longer than the form it read (spaces
+// around "=", blank lines between sections), and a file that would grow past the limit keeps its old content.
+TEST(Settings, AFileAtTheSizeLimitIsReadAndNeverRewrittenPastIt)
+{
+    const std::string head = "[sucess]\nglobal.success=42\n[pad]\nk=";
+    const std::size_t grows = 6;  // the INI form's two spaces for each key and two blank lines before [pad]
+    for (const std::size_t size : {IniSettingsStore::kMaxFileSize, IniSettingsStore::kMaxFileSize - grows}) {
+        SCOPED_TRACE(size);
+        testsupport::TempDir dir;
+        const std::string content = head + std::string(size - head.size() - 1, 'x') + "\n";
+        put(dir.path() / "success", content);
+        IniSettingsStore store(dir.path());
+        std::ostringstream log;
+        store.tellFailuresOnce(log);
+        auto file = store.openToChange("success");
+        EXPECT_EQ(file->readReal("sucess", "global.success", 0), 42);
+        file->writeReal("sucess", "global.success", 43);
+        const bool fits = size + grows <= IniSettingsStore::kMaxFileSize;
+        EXPECT_EQ(file->close(), fits);
+        if (fits) {
+            EXPECT_EQ(fs::file_size(dir.path() / "success"), IniSettingsStore::kMaxFileSize);
+            EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 43);
+        } else {
+            EXPECT_EQ(get(dir.path() / "success"), content);
+            EXPECT_NE(log.str().find("success would be larger than 65536 bytes, so it is left as it is"),
+                      std::string::npos)
+                << log.str();
+        }
+    }
+}
+
+// Two games on one folder, each counting wins while the other does. Every win is kept, and a plain write to
+// the same file (as a level record is), read before a win and stored after it, does not undo it.
+TEST(Settings, TwoGamesOnOneFolderLoseNoWin)
+{
+    testsupport::TempDir dir;
+    constexpr int kWins = 100;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    auto game = [&](const char* key) {
+        return startChild([&] {
+            ::close(start[1]);
+            char c;
+            if (::read(start[0], &c, 1) != 0)  // both start when the test lets go of the pipe
+                return 2;
+            IniSettingsStore store(dir.path());
+            for (int n = 1; n <= kWins; ++n) {
+                auto record = store.open("success");
+                auto count = store.openToChange("success");
+                count->writeReal("sucess", "global.success", count->readReal("sucess", "global.success", 0) + 1);
+                record->writeReal("record", key, n);
+                if (!count->close() || !record->close())
+                    return 1;
+            }
+            return 0;
+        });
+    };
+    const pid_t a = game("a"), b = game("b");
+    ::close(start[1]);
+    ::close(start[0]);
+    EXPECT_EQ(waitFor(a), 0);
+    EXPECT_EQ(waitFor(b), 0);
+    IniSettingsStore store(dir.path());
+    auto file = store.open("success");
+    EXPECT_EQ(file->readReal("sucess", "global.success", 0), 2 * kWins);
+    EXPECT_EQ(file->readReal("record", "a", 0), kWins);
+    EXPECT_EQ(file->readReal("record", "b", 0), kWins);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{".success.lock", "success"}));
+}
+
+// Under a file-size limit a write fails like any other (the game ignores SIGXFSZ, which would kill it): it is
+// told once, the old file stays whole and no temporary file is left.
+TEST(Settings, AWriteOverTheFileSizeLimitFailsAndLeavesNothing)
+{
+    testsupport::TempDir dir;
+    const std::string old = "[sucess]\nglobal.success = 4\n";
+    put(dir.path() / "success", old);
+    int said[2];
+    ASSERT_EQ(::pipe(said), 0);
+    const pid_t child = startChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        IniSettingsStore store(dir.path());
+        std::ostringstream log;
+        store.tellFailuresOnce(log);
+        bool stored = false;
+        for (const char* name : {"success", "success", "rate"}) {
+            auto file = store.open(name);
+            file->writeReal("sucess", "global.success", 5);
+            stored |= file->close();
+        }
+        const std::string text = log.str();  // a pipe is not a file: the limit does not apply
+        const bool told = ::write(said[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        return stored || !told ? 1 : 0;
+    });
+    ::close(said[1]);
+    std::string log;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;)
+        log.append(buffer, static_cast<std::size_t>(n));
+    ::close(said[0]);
+    EXPECT_EQ(waitFor(child), 0);
+    EXPECT_NE(log.find("cannot write success (File too large)"), std::string::npos) << log;
+    EXPECT_EQ(log.find("records cannot be saved"), log.rfind("records cannot be saved")) << log;
+    EXPECT_EQ(get(dir.path() / "success"), old);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{".rate.lock", ".success.lock", "success"}));
 }
 
 TEST(Settings, TheDataFolderIsAbsoluteOrThereIsNone)

@@ -3,8 +3,10 @@
 
 #include <SDL_image.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -94,6 +96,27 @@ TEST(SdlBinary, AsianDesertScreenshotShowsThePlacedAnimalAndTheTimer)
     EXPECT_GT(dark(256, 64, 380, 100), 40);
     EXPECT_EQ(dark(270, 206, 310, 246), 0);
     SDL_FreeSurface(s);
+}
+
+// A write past the file-size limit fails like any other: the game says so and exits 1, where SIGXFSZ would
+// have killed it. The limit is set around the start of the game only; it inherits it.
+TEST(SdlBinary, UnderAFileSizeLimitTheScreenshotFailsAndTheGameSaysSo)
+{
+    testsupport::TempDir dir;
+    const std::string script = (dir.path() / "steps.txt").string();
+    const std::string shot = (dir.path() / "desert.png").string();
+    std::ofstream(script) << "step 2\n";
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limit = before;
+    limit.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const int code = runBinary({ANIMAL_SUDOKU_BINARY, "--display", "1024x576", "--data-dir",
+                                (dir.path() / "data").string(), "--room", "rm_2x2_12_AsianDesert", "--script", script,
+                                "--screenshot", shot});
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(code, 1) << "-1: killed by a signal";
+    EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -61,6 +65,49 @@ TEST_F(SdlFrontEnd, ScriptedScreenshotShowsThePlacedCellAndTheTimer)
         }
     EXPECT_GT(red, 30) << "timer text";
     SDL_FreeSurface(s);
+}
+
+// A screenshot that cannot be written is an error, said on standard error, and leaves no partial picture.
+TEST_F(SdlFrontEnd, AScreenshotThatCannotBeWrittenIsAnErrorAndLeavesNoPartialFile)
+{
+    namespace fs = std::filesystem;
+    const engine::GameContent game = sdltest::miniLevel();
+    const fs::path shot = data.path() / "shot.png";
+    struct Case {
+        const char* what;
+        std::string target;
+        rlim_t sizeLimit;  // 0: none
+        const char* says;
+    };
+    for (const Case& c : {Case{"a full device", "/dev/full", 0, "cannot write full (No space left on device)"},
+                          Case{"a file-size limit", shot.string(), 4096, "cannot write shot.png (File too large)"}}) {
+        SCOPED_TRACE(c.what);
+        script("step 2\n");
+        options.screenshot = c.target;
+        std::ofstream(shot) << "an older picture";
+        std::ostringstream said;
+        std::streambuf* const cerr = std::cerr.rdbuf(said.rdbuf());
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        auto* const previous = std::signal(SIGXFSZ, SIG_IGN);  // as the game's main does
+        if (c.sizeLimit) {
+            rlimit limit = before;
+            limit.rlim_cur = c.sizeLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        const int code = sdlfront::run(game, options);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        std::cerr.rdbuf(cerr);
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(said.str().find("the screenshot is not written: " + std::string(c.says)), std::string::npos)
+            << said.str();
+        std::ifstream old(shot);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), {}), "an older picture");
+        for (const auto& e : fs::directory_iterator(data.path()))
+            EXPECT_NE(e.path().filename().string().rfind(".shot.png.", 0), 0u) << e.path();
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never replaced";
 }
 
 TEST_F(SdlFrontEnd, GameSizesTheWindowAndTheClockIsReal)
