@@ -1,7 +1,7 @@
 // Animal name sounds: Festival speaks each drawn name with the HTS voice cmu_us_slt_arctic_hts (a US
 // English woman's voice, a little slower than its default), sox trims the silence, fades the word in and out,
-// resamples to 44.1 kHz and brings every name to the same RMS level, oggenc writes Ogg Vorbis. Some names are respelled so
-// that the speech engine says them right; `node gen_sounds.js --phonemes` lists what it will say.
+// resamples to 44.1 kHz and brings every name to the same RMS level, oggenc writes Ogg Vorbis. Some names
+// are respelled so that the speech engine says them right; `node gen_sounds.js --phonemes` lists what it will say.
 // The names are made loud here; how loud the music plays under them is set in the game's mixer
 // (platform/sdl/audio.cpp).
 const path = require('path');
