@@ -1,8 +1,10 @@
 // Where things stand at every display shape: landscape views, backgrounds under the whole view, and
-// everything a player presses inside the narrowest (4:3) view.
+// everything a player presses inside the narrowest (4:3) view, every dialog inside the view.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/dialog.hpp"
 #include "tests/app/game.hpp"
@@ -18,7 +20,8 @@ TEST(Layout, TheViewIsLandscapeAtEveryDisplay)
         int w, h;
         double viewW;
     } cases[] = {{1024, 576, 1024}, {768, 576, 768}, {576, 768, 768}, {1280, 800, 922},
-                 {2340, 1080, 1248}, {1080, 2340, 1248}, {1344, 576, 1344}};
+                 {2340, 1080, 1248}, {1080, 2340, 1248}, {1344, 576, 1344}, {2560, 1080, 1365},
+                 {3440, 1440, 1376}};
     for (const Case& c : cases) {
         Harness h(game(), gametest::kDesert, c.w, c.h);
         const std::string display = std::to_string(c.w) + "x" + std::to_string(c.h);
@@ -34,11 +37,15 @@ TEST(Layout, TheViewIsLandscapeAtEveryDisplay)
     EXPECT_EQ(upright.rt().view().h, turned.rt().view().h);
 }
 
-TEST(Layout, EveryRoomsBackgroundCoversTheViewFrom4To3To21To9)
+// Every room from 4:3 to 2.39:1 (3440x1440); the title's map, which the camera magnifies, up to 32:9 as well.
+TEST(Layout, EveryRoomsBackgroundCoversTheViewFrom4To3ToUltrawide)
 {
-    for (const auto& [w, h] : {std::pair{768, 576}, {1344, 576}, {2340, 1080}, {1080, 2340}, {1280, 800}})
+    for (const auto& [w, h] : {std::pair{768, 576}, {1344, 576}, {2340, 1080}, {1080, 2340}, {1280, 800},
+                               {2560, 1080}, {3440, 1440}, {5120, 1440}})
         for (std::size_t n = 0; n < game().rooms.size(); ++n) {
             const auto& room = game().rooms.at(n);
+            if (w == 5120 && room.name != "rm_1_Title")
+                continue;
             Harness run(game(), room.name, w, h);
             // The title's pinch camera keeps the view on the map from its first step's end on.
             run.step(2);
@@ -51,14 +58,24 @@ TEST(Layout, EveryRoomsBackgroundCoversTheViewFrom4To3To21To9)
         }
 }
 
-bool placedAtItsDialogsPoint(const engine::Instance& i)
+const frame::DialogDef* dialogOf(const engine::Instance& i)
 {
-    if (i.is(frame::kOkButton) || i.is(frame::kYesButton) || i.is(frame::kNoButton))
-        return true;
     for (const frame::DialogDef& def : frame::dialogTable())
         if (i.is(def.kind))
-            return true;
-    return false;
+            return &def;
+    return nullptr;
+}
+
+bool isDialogButton(const engine::Instance& i)
+{
+    return i.is(frame::kOkButton) || i.is(frame::kYesButton) || i.is(frame::kNoButton);
+}
+
+bool placedAtItsDialogsPoint(const engine::Instance& i) { return isDialogButton(i) || dialogOf(i); }
+
+bool inside(const engine::Box& s, const engine::View& v)
+{
+    return s.left >= v.x && s.top >= v.y && s.right <= v.x + v.w && s.bottom <= v.y + v.h;
 }
 
 TEST(Layout, EverythingPressableStandsInsideA4To3View)
@@ -75,7 +92,7 @@ TEST(Layout, EverythingPressableStandsInsideA4To3View)
                 continue;
             ++pressable;
             const engine::Box s = h.rt().shapeOf(*i);
-            EXPECT_TRUE(s.left >= v.x && s.top >= v.y && s.right <= v.x + v.w && s.bottom <= v.y + v.h)
+            EXPECT_TRUE(inside(s, v))
                 << room << ": " << i->kind->name << " at " << s.left << ", " << s.top << " to " << s.right << ", "
                 << s.bottom << " is outside the view " << v.x << ", " << v.y << " to " << v.x + v.w << ", " << v.y + v.h;
         }

@@ -131,9 +131,9 @@ const kit = [
 ];
 for (const [n, f, w, h, ox, oy, src, lic] of kit) S(n, `sprites/${n}.png`, f, w, h, ox, oy, src, lic);
 for (const b of ['bg_desert', 'bg_grassland', 'bg_rainforest', 'bg_rainforest_light', 'bg_savanna', 'bg_taiga', 'bg_temperateforest', 'bg_tundra', 'bg_ice', 'bg_ocean'])
-  S(b, `backgrounds/${b}.png`, 1, 1344, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
+  S(b, `backgrounds/${b}.png`, 1, 1376, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
 for (const b of ['bg_grassland_plain', 'bg_tundra_plain'])
-  S(b, `backgrounds/${b}.png`, 1, 1344, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
+  S(b, `backgrounds/${b}.png`, 1, 1376, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
 S('bg_worldmap', 'backgrounds/bg_worldmap.png', 1, 2560, 1440, 0, 0,
   `Natural Earth 1:50m countries (public domain) from npm world-atlas ${V.atlas}, drawn with d3-geo ${V.geo} and topojson-client ${V.topo}; colours and labels own (font Andika, OFL)`,
   'public domain map data + own');
