@@ -100,4 +100,48 @@ TEST(Layout, EverythingPressableStandsInsideA4To3View)
     }
 }
 
+// Every dialog, in the rooms that open one and made afresh in a level room and on the title, with its
+// buttons: whole inside a 4:3, a 16:10 and a 16:9 view, and in the 16:9 view at the point it was made for.
+TEST(Layout, EveryDialogAndItsButtonsStandInsideTheView)
+{
+    std::vector<std::pair<std::string, std::string>> runs;  // room, dialog made there ("": only the room's own)
+    for (std::size_t n = 0; n < game().rooms.size(); ++n)
+        runs.emplace_back(game().rooms.at(n).name, "");
+    for (const frame::DialogDef& def : frame::dialogTable())
+        for (const char* room : {gametest::kDesert, "rm_1_Title"})
+            runs.emplace_back(room, def.kind);
+    for (const int w : {768, 922, 1024})
+        for (const auto& [room, made] : runs) {
+            Harness h(game(), room, w, 576);
+            if (!made.empty()) {
+                const auto& def = *dialogOf(h.rt().create(made, 0, 0));
+                ASSERT_EQ(def.kind, made);
+            }
+            h.step(30);  // the dialogs open and make their buttons
+            const engine::View& v = h.rt().view();
+            int dialogs = 0, buttons = 0;
+            for (const auto& i : h.rt().instances()) {
+                if (!i->alive || !placedAtItsDialogsPoint(*i))
+                    continue;
+                const engine::Box s = h.rt().shapeOf(*i);
+                const std::string what = room + " at " + std::to_string(w) + ": " + i->kind->name;
+                EXPECT_TRUE(inside(s, v)) << what << " at " << s.left << ", " << s.top << " to " << s.right << ", "
+                                          << s.bottom << " is outside the view " << v.x << " to " << v.x + v.w;
+                if (const frame::DialogDef* def = dialogOf(*i)) {
+                    ++dialogs;
+                    if (w == 1024) {
+                        EXPECT_EQ(i->x, def->x) << what;
+                        EXPECT_EQ(i->y, def->y) << what;
+                    }
+                } else {
+                    ++buttons;
+                }
+            }
+            if (!made.empty()) {
+                EXPECT_GE(dialogs, 1) << room << " " << made;
+                EXPECT_GE(buttons, 1) << room << " " << made;
+            }
+        }
+}
+
 }  // namespace
