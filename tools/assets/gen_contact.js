@@ -3,7 +3,7 @@
 // and contact-sheet-2.png (all five frames of a few animals, and every kit sprite).
 const fs = require('fs');
 const path = require('path');
-const { ROOT, ASSETS, renderSvg, svgDoc, esc, levels, readJson, animalList } = require('./lib/util');
+const { REVIEW, ASSETS, renderSvg, svgDoc, esc, levels, readJson, animalList } = require('./lib/util');
 
 const dataUri = (f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64');
 const img = (f, x, y, w, h, sx, sw, sh) =>
@@ -28,7 +28,7 @@ function sheet1() {
       s += txt(bx + 22 + k * cell + 32, by + 108, a.name, a.name.length > 14 ? 10 : 12);
     });
   });
-  renderSvg(svgDoc(W, H, s), path.join(ROOT, 'contact-sheet.png'));
+  renderSvg(svgDoc(W, H, s), path.join(REVIEW, 'contact-sheet.png'));
 }
 
 function sheet2() {
@@ -57,7 +57,7 @@ function sheet2() {
     x += Math.max(w, 160) + 20; rowH = Math.max(rowH, h);
   }
   y += rowH + 40;
-  renderSvg(svgDoc(W, y, `<rect width="${W}" height="${y}" fill="#f4f1ea"/>` + s), path.join(ROOT, 'contact-sheet-2.png'));
+  renderSvg(svgDoc(W, y, `<rect width="${W}" height="${y}" fill="#f4f1ea"/>` + s), path.join(REVIEW, 'contact-sheet-2.png'));
 }
 
 sheet1();

@@ -6,7 +6,7 @@
 // (platform/sdl/audio.cpp).
 const path = require('path');
 const { execFileSync, spawnSync } = require('child_process');
-const { ASSETS, BUILD, mkdirp, animalList } = require('./lib/util');
+const { ASSETS, BUILD, mkdirp, animalList, oggSerial } = require('./lib/util');
 const { decode, measure } = require('./lib/ending');
 
 // respellings for the speech engine only (the game shows the real names)
@@ -26,14 +26,6 @@ function levels(file) {
   const out = spawnSync('sox', [file, '-n', 'stats'], { encoding: 'utf8' }).stderr;
   const get = (label) => parseFloat(out.match(new RegExp(label + '\\s+(-?[\\d.]+)'))[1]);
   return { rms: get('RMS lev dB'), peak: get('Pk lev dB') };
-}
-
-// A fixed Ogg stream serial number for each sound (oggenc picks a random one), so that a rebuild makes the
-// same bytes.
-function serial(name) {
-  let h = 2166136261;                                   // FNV-1a
-  for (const c of name) h = Math.imul(h ^ c.charCodeAt(0), 16777619) >>> 0;
-  return h & 0x7fffffff;
 }
 
 const args = process.argv.slice(2);
@@ -79,7 +71,7 @@ for (const a of names) {
     const l = levels(cut), gain = TARGET_RMS - l.rms;
     if (l.peak + gain <= PEAK_LIMIT) sox(cut, wav, 'gain', gain.toFixed(2));
     else sox(cut, wav, 'vol', `${(gain - PEAK_LIMIT).toFixed(2)}dB`, '0.05', 'gain', String(PEAK_LIMIT));
-    execFileSync('oggenc', ['-Q', '-q', '4', '-s', String(serial(a.sound)), '-o', ogg, wav]);
+    execFileSync('oggenc', ['-Q', '-q', '4', '-s', oggSerial(a.sound), '-o', ogg, wav]);
     m = { name: a.name, fadeOut, ...measure(decode(ogg)) };
     if (m.ending <= ENDING) break;
   }
