@@ -62,7 +62,8 @@ find "$out" -name '*.png' -print0 | xargs -0 -P "$(nproc)" -n 8 optipng -quiet -
   echo "node $(node --version)"
   echo "npm $(npm --version)"
   node -e 'const l = require("./package-lock.json").packages;
-    for (const [k, v] of Object.entries(l)) if (k.startsWith("node_modules/")) console.log(`npm ${k.slice(13)} ${v.version}`);'
+    for (const [k, v] of Object.entries(l))
+      if (k.startsWith("node_modules/")) console.log(`npm ${k.slice(13)} ${v.version}`);'
 } >"$out/tool-versions.txt"
 
 node check.js

@@ -68,7 +68,8 @@ render(mid, wav);
 const loopSamples = 16 * 4 * (60 / BPM) * RATE; // exact: 16 bars
 execFileSync('sox', ['-R', wav, cut, 'trim', `${loopSamples}s`, `${loopSamples}s`, 'gain', '-n', '-3']);
 mkdirp(path.join(ASSETS, 'sounds'));
-execFileSync('oggenc', ['-Q', '-q', '3', '-s', oggSerial('snd_music'), '-o', path.join(ASSETS, 'sounds', 'snd_music.ogg'), cut]);
+execFileSync('oggenc', ['-Q', '-q', '3', '-s', oggSerial('snd_music'),
+  '-o', path.join(ASSETS, 'sounds', 'snd_music.ogg'), cut]);
 
 // win jingle: a rising arpeggio and a bright chord, about 1.8 s
 {
@@ -81,7 +82,9 @@ execFileSync('oggenc', ['-Q', '-q', '3', '-s', oggSerial('snd_music'), '-o', pat
   const jm = path.join(BUILD, 'win.mid'), jw = path.join(BUILD, 'win_raw.wav'), jc = path.join(BUILD, 'win.wav');
   writeMidi(jm, [ev], PPQ, 120);
   render(jm, jw);
-  execFileSync('sox', ['-R', jw, jc, 'silence', '1', '0.01', '0.1%', 'trim', '0', '1.9', 'fade', 't', '0', '1.9', '0.5', 'gain', '-n', '-1']);
-  execFileSync('oggenc', ['-Q', '-q', '4', '-s', oggSerial('snd_win'), '-o', path.join(ASSETS, 'sounds', 'snd_win.ogg'), jc]);
+  execFileSync('sox', ['-R', jw, jc, 'silence', '1', '0.01', '0.1%', 'trim', '0', '1.9', 'fade', 't', '0', '1.9', '0.5',
+    'gain', '-n', '-1']);
+  execFileSync('oggenc', ['-Q', '-q', '4', '-s', oggSerial('snd_win'), '-o', path.join(ASSETS, 'sounds', 'snd_win.ogg'),
+    jc]);
 }
 console.log('music and jingle written');

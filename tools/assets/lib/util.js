@@ -53,4 +53,5 @@ function oggSerial(name) {
   return String(h & 0x7fffffff);
 }
 
-module.exports = { ROOT, ASSETS, REVIEW, BUILD, oggSerial, mkdirp, renderSvg, svgDoc, esc, readJson, levels, animalList };
+module.exports = {
+  ROOT, ASSETS, REVIEW, BUILD, oggSerial, mkdirp, renderSvg, svgDoc, esc, readJson, levels, animalList };
