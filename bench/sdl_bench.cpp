@@ -38,7 +38,7 @@ engine::GameContent desertStandIn()
     for (const char* a : animals)
         game.sprites.add(a, {64, 64, 0, 0, 5});
     game.sprites.add("spr_empty", {64, 64, 0, 0, 1});
-    game.sprites.add("bg_desert", {1344, 576, 0, 0, 1});
+    game.sprites.add("bg_desert", {1376, 576, 0, 0, 1});
     struct Button {
         const char* sprite;
         double x, y;

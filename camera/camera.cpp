@@ -1,5 +1,6 @@
 #include "camera/camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -19,6 +20,17 @@ double rawDistance(const engine::Touch& a, const engine::Touch& b)
     return std::hypot(a.rawX - b.rawX, a.rawY - b.rawY);
 }
 
+// The largest zoom out at which a view of the display's shape still lies inside the room. A display larger
+// than the room at one room pixel per display pixel (the 2560x1440 map on a 3440x1440 or 5120x1440 display)
+// sees the room magnified rather than a black band beside it.
+double zoomOutThatFits(const engine::Runtime& rt)
+{
+    const double dw = rt.screen().displayW;
+    const double dh = rt.screen().displayH;
+    const engine::RoomDef& room = rt.room();
+    return std::min(dw > 0 ? room.width / dw : 1.0, dh > 0 ? room.height / dh : 1.0);
+}
+
 std::shared_ptr<engine::Behaviour> pinchBehaviour()
 {
     auto b = std::make_shared<engine::Behaviour>();
@@ -26,10 +38,11 @@ std::shared_ptr<engine::Behaviour> pinchBehaviour()
     b->create = [](engine::Runtime& rt, engine::Instance& self) {
         const auto& s = self.kind->dataAs<PinchSettings>();
         auto& c = self.as<PinchCamera>();
-        c.zoomOut = s.zoomOut;
+        const double fits = zoomOutThatFits(rt);
+        c.zoomOut = std::min(s.zoomOut, fits);
         c.zoomOutSpeed = s.zoomOutSpeed;
-        c.maxZoomOut = s.maxZoomOut;
-        c.minZoomOut = s.minZoomOut;
+        c.maxZoomOut = std::min(s.maxZoomOut, fits);
+        c.minZoomOut = std::min(s.minZoomOut, c.maxZoomOut);
         c.movingCamera = s.movingCamera;
         c.followingObject = s.followingObject;
         simplePinch_initializeView(rt, self);

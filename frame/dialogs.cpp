@@ -1,4 +1,5 @@
 // The message dialogs' shared state machine and drawing.
+#include <algorithm>
 #include <memory>
 
 #include "frame/dialog.hpp"
@@ -20,8 +21,45 @@ void DialogState::describe(engine::VarSink& out) const
 namespace {
 
 constexpr double kScaleStep = 0.05;
+// Where the other game's icon stands, from the dialog's point.
+constexpr double kIconDx = -75;
+constexpr double kIconDy = -250;
 
 const DialogDef& defOf(const engine::Instance& self) { return self.kind->dataAs<DialogDef>(); }
+
+// The dialog at full size: its panel, and the icon above it where it shows one.
+engine::Box boxOf(const engine::Runtime& rt, const engine::Instance& self)
+{
+    engine::Box box = rt.shapeOf(self);
+    if (!defOf(self).showsIcon)
+        return box;
+    if (const engine::SpriteInfo* icon = rt.content().sprites.find("spr_ppatch")) {
+        const double left = self.x + kIconDx - icon->xorigin, top = self.y + kIconDy - icon->yorigin;
+        box = {std::min(box.left, left), std::min(box.top, top), std::max(box.right, left + icon->width),
+               std::max(box.bottom, top + icon->height)};
+    }
+    return box;
+}
+
+// The least shift that puts [lo, hi) inside [viewLo, viewHi); what is wider than the view keeps its start in it.
+double shiftInto(double lo, double hi, double viewLo, double viewHi)
+{
+    if (lo < viewLo || hi - lo > viewHi - viewLo)
+        return viewLo - lo;
+    return hi > viewHi ? viewHi - hi : 0;
+}
+
+// Dialogs stand at points chosen for a 1024-wide view; in a narrower one a dialog that would be cut stands,
+// moved from its point as little as it must, whole inside the view, and its buttons are made where it stands.
+void placeInView(const engine::Runtime& rt, engine::Instance& self)
+{
+    self.x = defOf(self).x;
+    self.y = defOf(self).y;
+    const engine::Box box = boxOf(rt, self);
+    const engine::View& v = rt.view();
+    self.x += shiftInto(box.left, box.right, v.x, v.x + v.w);
+    self.y += shiftInto(box.top, box.bottom, v.y, v.y + v.h);
+}
 
 void create(engine::Runtime& rt, engine::Instance& self)
 {
@@ -34,8 +72,7 @@ void create(engine::Runtime& rt, engine::Instance& self)
             return;
         }
     }
-    self.x = def.x;
-    self.y = def.y;
+    placeInView(rt, self);
     self.as<DialogState>().msg_txt = def.text;
     if (def.playsWinSound)
         rt.audio().play("snd_win", 1, false);
@@ -85,6 +122,9 @@ void step(engine::Runtime& rt, engine::Instance& self)
 {
     auto& s = self.as<DialogState>();
     if (s.done == 0) {
+        // The view may be set up after the dialog is made (the title's camera), so it is looked at again
+        // while the dialog opens.
+        placeInView(rt, self);
         if (s.scale < 1) {
             s.scale += kScaleStep;
         } else {
@@ -118,7 +158,7 @@ void draw(engine::Runtime& rt, engine::Instance& self)
     const auto& s = self.as<DialogState>();
     rt.drawSprite(def.sprite, self.frame, self.x, self.y, s.scale, s.scale);
     if (def.showsIcon)
-        rt.drawSprite("spr_ppatch", self.frame, self.x - 75, self.y - 250, s.scale, s.scale);
+        rt.drawSprite("spr_ppatch", self.frame, self.x + kIconDx, self.y + kIconDy, s.scale, s.scale);
     engine::DrawState& ds = rt.drawState();
     ds.colour = 16777215;
     ds.font = std::string(def.font);

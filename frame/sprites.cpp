@@ -15,9 +15,9 @@ void addFrameSprites(engine::SpriteTable& sprites)
     sprites.add("spr_ppatch", {150, 150, 0, 0, 1});
     sprites.add("bg_worldmap", {2560, 1440, 0, 0, 1});
     // The rules, how-to-play and extra rooms show no level texts: their landscapes have no text panels.
-    // Like the levels' they run on past the room's right edge, under views as wide as 21:9.
-    sprites.add("bg_grassland_plain", {1344, 576, 0, 0, 1});
-    sprites.add("bg_tundra_plain", {1344, 576, 0, 0, 1});
+    // Like the levels' they run on past the room's right edge, under views as wide as 2.39:1.
+    sprites.add("bg_grassland_plain", {1376, 576, 0, 0, 1});
+    sprites.add("bg_tundra_plain", {1376, 576, 0, 0, 1});
 }
 
 }  // namespace frame::detail

@@ -28,8 +28,8 @@ const RoleBehaviours& roles()
 
 constexpr engine::SpriteInfo kCellPicture{64, 64, 0, 0, 1};
 constexpr engine::SpriteInfo kAnimalPicture{64, 64, 0, 0, 5};
-// A background runs on past the room's right edge, under views as wide as 21:9.
-constexpr engine::SpriteInfo kBackground{1344, 576, 0, 0, 1};
+// A background runs on past the room's right edge, under views as wide as 2.39:1 (3440x1440).
+constexpr engine::SpriteInfo kBackground{1376, 576, 0, 0, 1};
 
 }  // namespace
 

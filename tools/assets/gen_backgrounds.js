@@ -1,11 +1,15 @@
 // Level backgrounds: a calm flat landscape per habitat, with panels behind the texts that the level
 // draws (animal names, timer line, "done in:"), light or dark to suit their colours.
-// The rooms are 1024x576, but a view is as wide as the display's shape asks (768 at 4:3, 1344 at 21:9)
-// and starts at the room's left edge, so each landscape runs on to 1344 beyond the room's right edge.
+// The rooms are 1024x576, but a view is as wide as the display's shape asks (768 at 4:3, 1344 at 21:9,
+// 1376 at 3440x1440) and starts at the room's left edge, so each landscape runs on to 1376 beyond the room's
+// right edge.
 const path = require('path');
 const { ASSETS, renderSvg, svgDoc, levels } = require('./lib/util');
 
-const W = 1344, H = 576;
+const W = 1376, H = 576;
+// The landscapes were first drawn 1344 wide; hills, scattered tufts, flakes and bubbles keep that spacing, so
+// that the room's own part stays as it was.
+const DRAWN_W = 1344;
 // The names stand at x 586; their panel ends where the names region does (inside a 4:3 view).
 const [NAMES_LEFT, , NAMES_RIGHT] = levels().regions.names;
 const LIGHT = '#fff8e6';
@@ -20,8 +24,8 @@ function panels(names, timer, edge) {
 }
 const hills = (y, amp, c, phase = 0, n = 4) => {
   let d = `M0 ${H}L0 ${y}`;
-  const step = W / n;
-  for (let i = 0; i < n; i++) {
+  const step = DRAWN_W / n;
+  for (let i = 0; i * step < W; i++) {
     const x0 = i * step, up = (i + phase) % 2 ? -amp : amp;
     d += `Q${x0 + step / 2} ${y - up} ${x0 + step} ${y}`;
   }
@@ -39,7 +43,7 @@ const grassTufts = (y0, c, n = 30, seed = 1) => {
   let s = '', r = seed;
   const rnd = () => (r = (r * 9301 + 49297) % 233280) / 233280;
   for (let i = 0; i < n; i++) {
-    const x = rnd() * W, y = y0 + rnd() * (H - y0);
+    const x = rnd() * DRAWN_W, y = y0 + rnd() * (H - y0);
     s += `<path d="M${x} ${y}l-6 -14l8 10l2 -16l4 16l8 -10l-6 14z" fill="${c}"/>`;
   }
   return s;
@@ -47,13 +51,13 @@ const grassTufts = (y0, c, n = 30, seed = 1) => {
 const snowflakes = (c, n, seed) => {
   let s = '', r = seed;
   const rnd = () => (r = (r * 9301 + 49297) % 233280) / 233280;
-  for (let i = 0; i < n; i++) s += `<circle cx="${rnd() * W}" cy="${rnd() * H}" r="${2 + rnd() * 3}" fill="${c}" fill-opacity="0.8"/>`;
+  for (let i = 0; i < n; i++) s += `<circle cx="${rnd() * DRAWN_W}" cy="${rnd() * H}" r="${2 + rnd() * 3}" fill="${c}" fill-opacity="0.8"/>`;
   return s;
 };
 const bubbles = (n, seed) => {
   let s = '', r = seed;
   const rnd = () => (r = (r * 9301 + 49297) % 233280) / 233280;
-  for (let i = 0; i < n; i++) s += `<circle cx="${rnd() * W}" cy="${rnd() * H}" r="${3 + rnd() * 9}" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="2"/>`;
+  for (let i = 0; i < n; i++) s += `<circle cx="${rnd() * DRAWN_W}" cy="${rnd() * H}" r="${3 + rnd() * 9}" fill="none" stroke="#ffffff" stroke-opacity="0.45" stroke-width="2"/>`;
   return s;
 };
 const sky = (top, bottom) => `<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient></defs><rect width="${W}" height="${H}" fill="url(#sky)"/>`;
@@ -64,7 +68,7 @@ const grassland = (treeX = 80) => sky('#8fd3ff', '#d8f1ff') + sun(120, 90, 44, '
     grassTufts(420, '#4a9c3a', 52, 3) + leafy(treeX, 420, 150, '#3f9a46') + leafy(960, 440, 130, '#3f9a46') +
     leafy(1230, 430, 170, '#3f9a46');
 const tundra = () => sky('#bfe3f2', '#eef8fb') + sun(120, 90, 36, '#ffe9a0') + cloud(850, 80, 0.8) +
-    `<path d="M0 330L120 250L220 320L340 230L460 330L600 240L720 320L840 230L1024 330L1150 245L1260 320L1344 280V576H0Z" fill="#d7e6ee"/>` +
+    `<path d="M0 330L120 250L220 320L340 230L460 330L600 240L720 320L840 230L1024 330L1150 245L1260 320L1344 280L${W} 272V576H0Z" fill="#d7e6ee"/>` +
     `<path d="M120 250L150 270L170 262L200 300L220 320L240 305L280 270L340 230L310 270L270 300Z" fill="#ffffff" fill-opacity="0.6"/>` +
     hills(400, 20, '#b9c9a0', 0, 5) + hills(460, 16, '#a6b98a', 1, 7) + grassTufts(450, '#8aa06a', 40, 11);
 const scenes = {
@@ -106,9 +110,9 @@ const scenes = {
   bg_tundra: () => tundra() + panels(LIGHT, LIGHT, '#7a9aaa'),
   bg_tundra_plain: () => tundra(),
   bg_ice: () => sky('#a6dcf5', '#e4f6ff') + cloud(820, 80, 0.9) + cloud(120, 110, 0.7) +
-    `<path d="M0 300L80 240L160 300L230 210L320 300H0Z" fill="#ffffff"/><path d="M700 300L790 220L860 280L940 200L1024 290L1110 230L1200 290L1290 215L1344 260V300Z" fill="#ffffff"/>` +
+    `<path d="M0 300L80 240L160 300L230 210L320 300H0Z" fill="#ffffff"/><path d="M700 300L790 220L860 280L940 200L1024 290L1110 230L1200 290L1290 215L1344 260L${W} 250V300Z" fill="#ffffff"/>` +
     `<rect y="300" width="${W}" height="276" fill="#6fc3e8"/>` +
-    `<path d="M0 360H380L420 400H0Z" fill="#f4fbff"/><path d="M620 420H1344V470H660Z" fill="#f4fbff"/><path d="M0 500H500L520 576H0Z" fill="#e8f6fc"/>` +
+    `<path d="M0 360H380L420 400H0Z" fill="#f4fbff"/><path d="M620 420H${W}V470H660Z" fill="#f4fbff"/><path d="M0 500H500L520 576H0Z" fill="#e8f6fc"/>` +
     panels(LIGHT, LIGHT, '#5aa8cf'),
   bg_ocean: () => sky('#3fb5e8', '#0f5d9a') +
     `<path d="M0 0H${W}V40Q1312 20 1280 40Q1248 60 1216 40Q1184 20 1152 40Q1120 60 1088 40Q1056 20 1024 40Q960 60 896 40Q832 20 768 40Q704 60 640 40Q576 20 512 40Q448 60 384 40Q320 20 256 40Q192 60 128 40Q64 20 0 40Z" fill="#9fe0ff" fill-opacity="0.6"/>` +

@@ -1,8 +1,9 @@
-// Contact sheets for looking over the art: contact-sheet.png (every animal, frame 0 at 2x, by level)
+// Contact sheets for looking over the art: contact-sheet.png (every level's four animals, frame 0 at their
+// real 64 px, as a child sees them beside the grid)
 // and contact-sheet-2.png (all five frames of a few animals, and every kit sprite).
 const fs = require('fs');
 const path = require('path');
-const { ROOT, ASSETS, renderSvg, svgDoc, esc, levels, readJson, animalList } = require('./lib/util');
+const { REVIEW, ASSETS, renderSvg, svgDoc, esc, levels, readJson, animalList } = require('./lib/util');
 
 const dataUri = (f) => 'data:image/png;base64,' + fs.readFileSync(f).toString('base64');
 const img = (f, x, y, w, h, sx, sw, sh) =>
@@ -14,20 +15,20 @@ const txt = (x, y, s, size = 15, anchor = 'middle', weight = 'normal') =>
 
 function sheet1() {
   const lv = levels().levels.filter((l) => l.animals.length);
-  const cell = 140, perRow = 3, blockW = 4 * cell + 24, blockH = 190;
+  const cell = 92, perRow = 3, blockW = 4 * cell + 20, blockH = 124;
   const W = perRow * blockW + 20, H = Math.ceil(lv.length / perRow) * blockH + 20;
   let s = `<rect width="${W}" height="${H}" fill="#f4f1ea"/>`;
   lv.forEach((l, i) => {
     const bx = 10 + (i % perRow) * blockW, by = 10 + Math.floor(i / perRow) * blockH;
     s += `<rect x="${bx}" y="${by}" width="${blockW - 12}" height="${blockH - 10}" rx="10" fill="#fff" stroke="#ddd"/>`;
-    s += txt(bx + 10, by + 22, l.room.replace(/^rm_2x2_\d+_/, ''), 16, 'start', 'bold');
+    s += txt(bx + 10, by + 20, l.room.replace(/^rm_(2x2|5ir)_\d+_/, ''), 14, 'start', 'bold');
     l.animals.forEach((a, k) => {
       const f = path.join(ASSETS, 'sprites', a.sprite + '.png');
-      s += img(f, bx + 8 + k * cell, by + 30, 128, 128, 0, 64, 64);
-      s += txt(bx + 8 + k * cell + 64, by + 174, a.name, 15);
+      s += img(f, bx + 22 + k * cell, by + 28, 64, 64, 0, 64, 64);
+      s += txt(bx + 22 + k * cell + 32, by + 108, a.name, a.name.length > 14 ? 10 : 12);
     });
   });
-  renderSvg(svgDoc(W, H, s), path.join(ROOT, 'contact-sheet.png'));
+  renderSvg(svgDoc(W, H, s), path.join(REVIEW, 'contact-sheet.png'));
 }
 
 function sheet2() {
@@ -56,7 +57,7 @@ function sheet2() {
     x += Math.max(w, 160) + 20; rowH = Math.max(rowH, h);
   }
   y += rowH + 40;
-  renderSvg(svgDoc(W, y, `<rect width="${W}" height="${y}" fill="#f4f1ea"/>` + s), path.join(ROOT, 'contact-sheet-2.png'));
+  renderSvg(svgDoc(W, y, `<rect width="${W}" height="${y}" fill="#f4f1ea"/>` + s), path.join(REVIEW, 'contact-sheet-2.png'));
 }
 
 sheet1();

@@ -14,7 +14,8 @@ const OWN = 'own work (Animal Sudoku)';
 // ---- fonts
 const FONT_DIR = '/usr/share/fonts/truetype/andika';
 mkdirp(path.join(ASSETS, 'fonts'));
-fs.copyFileSync(path.join(FONT_DIR, 'Andika-Regular.ttf'), path.join(ASSETS, 'fonts', 'Andika-Regular.ttf'));
+for (const face of ['Regular', 'Bold'])
+  fs.copyFileSync(path.join(FONT_DIR, `Andika-${face}.ttf`), path.join(ASSETS, 'fonts', `Andika-${face}.ttf`));
 // the OFL text as Debian ships it inside the package's copyright file
 {
   const c = fs.readFileSync('/usr/share/doc/fonts-sil-andika/copyright', 'utf8').split('\n');
@@ -23,7 +24,7 @@ fs.copyFileSync(path.join(FONT_DIR, 'Andika-Regular.ttf'), path.join(ASSETS, 'fo
   const ofl = c.slice(start, end + 1).map((l) => (l.trim() === '.' ? '' : l.replace(/^ /, ''))).join('\n') + '\n';
   fs.writeFileSync(path.join(ASSETS, 'fonts', 'OFL.txt'), ofl);
 }
-const FONT_SRC = 'Andika Regular 6.101 by SIL International (Debian package fonts-sil-andika), unchanged';
+const fontSource = (face) => `Andika ${face} 6.101 by SIL International (Debian package fonts-sil-andika), unchanged`;
 const FONT_LIC = 'OFL-1.1 (fonts/OFL.txt)';
 // Sizes in points for TTF_OpenFont (= pixels at 72 dpi). The game sets lines 1.25 em apart,
 // which is what limits the dialog fonts: the texts end in four empty lines and are centred.
@@ -34,6 +35,9 @@ const fonts = {
   fnt_text_micut: 16, // 314 px wide dialogs
   fnt_text_mediu: 26, // "You did it!"
 };
+// The dialog buttons' white labels are drawn in fnt_text_mic; its thin regular strokes never reached full white
+// on the green face, the bold ones do.
+const BOLD = new Set(['fnt_text_mic']);
 
 // ---- licence texts
 const L = path.join(ASSETS, 'licenses');
@@ -131,9 +135,9 @@ const kit = [
 ];
 for (const [n, f, w, h, ox, oy, src, lic] of kit) S(n, `sprites/${n}.png`, f, w, h, ox, oy, src, lic);
 for (const b of ['bg_desert', 'bg_grassland', 'bg_rainforest', 'bg_rainforest_light', 'bg_savanna', 'bg_taiga', 'bg_temperateforest', 'bg_tundra', 'bg_ice', 'bg_ocean'])
-  S(b, `backgrounds/${b}.png`, 1, 1344, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
+  S(b, `backgrounds/${b}.png`, 1, 1376, 576, 0, 0, 'own flat landscape with text panels (tools/assets/gen_backgrounds.js)', 'own');
 for (const b of ['bg_grassland_plain', 'bg_tundra_plain'])
-  S(b, `backgrounds/${b}.png`, 1, 1344, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
+  S(b, `backgrounds/${b}.png`, 1, 1376, 576, 0, 0, 'own flat landscape (tools/assets/gen_backgrounds.js)', 'own');
 S('bg_worldmap', 'backgrounds/bg_worldmap.png', 1, 2560, 1440, 0, 0,
   `Natural Earth 1:50m countries (public domain) from npm world-atlas ${V.atlas}, drawn with d3-geo ${V.geo} and topojson-client ${V.topo}; colours and labels own (font Andika, OFL)`,
   'public domain map data + own');
@@ -147,7 +151,10 @@ for (const a of animalList()) {
 }
 sounds.snd_win = { file: 'sounds/snd_win.ogg', source: 'own jingle (tools/assets/gen_music.js), played with FluidSynth and the FluidR3_GM sound font', licence: 'own; sound font MIT' };
 sounds.snd_music = { file: 'sounds/snd_music.ogg', music: true, source: 'own 16-bar loop (tools/assets/gen_music.js), played with FluidSynth and the FluidR3_GM sound font', licence: 'own; sound font MIT' };
-for (const [n, size] of Object.entries(fonts)) fontsOut[n] = { file: 'fonts/Andika-Regular.ttf', size, source: FONT_SRC, licence: FONT_LIC };
+for (const [n, size] of Object.entries(fonts)) {
+  const face = BOLD.has(n) ? 'Bold' : 'Regular';
+  fontsOut[n] = { file: `fonts/Andika-${face}.ttf`, size, source: fontSource(face), licence: FONT_LIC };
+}
 
 fs.writeFileSync(path.join(ASSETS, 'manifest.json'), JSON.stringify({ sprites, sounds, fonts: fontsOut }, null, 1) + '\n');
 

@@ -5,7 +5,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { ASSETS, BUILD, mkdirp } = require('./lib/util');
+const { ASSETS, BUILD, mkdirp, oggSerial } = require('./lib/util');
 const { writeMidi, note } = require('./lib/midi');
 
 const SF2 = '/usr/share/sounds/sf2/FluidR3_GM.sf2';
@@ -66,9 +66,10 @@ const mid = path.join(BUILD, 'music.mid'), wav = path.join(BUILD, 'music2x.wav')
 writeMidi(mid, tune(2), PPQ, BPM);
 render(mid, wav);
 const loopSamples = 16 * 4 * (60 / BPM) * RATE; // exact: 16 bars
-execFileSync('sox', [wav, cut, 'trim', `${loopSamples}s`, `${loopSamples}s`, 'gain', '-n', '-3']);
+execFileSync('sox', ['-R', wav, cut, 'trim', `${loopSamples}s`, `${loopSamples}s`, 'gain', '-n', '-3']);
 mkdirp(path.join(ASSETS, 'sounds'));
-execFileSync('oggenc', ['-Q', '-q', '3', '-o', path.join(ASSETS, 'sounds', 'snd_music.ogg'), cut]);
+execFileSync('oggenc', ['-Q', '-q', '3', '-s', oggSerial('snd_music'),
+  '-o', path.join(ASSETS, 'sounds', 'snd_music.ogg'), cut]);
 
 // win jingle: a rising arpeggio and a bright chord, about 1.8 s
 {
@@ -81,7 +82,9 @@ execFileSync('oggenc', ['-Q', '-q', '3', '-o', path.join(ASSETS, 'sounds', 'snd_
   const jm = path.join(BUILD, 'win.mid'), jw = path.join(BUILD, 'win_raw.wav'), jc = path.join(BUILD, 'win.wav');
   writeMidi(jm, [ev], PPQ, 120);
   render(jm, jw);
-  execFileSync('sox', [jw, jc, 'silence', '1', '0.01', '0.1%', 'trim', '0', '1.9', 'fade', 't', '0', '1.9', '0.5', 'gain', '-n', '-1']);
-  execFileSync('oggenc', ['-Q', '-q', '4', '-o', path.join(ASSETS, 'sounds', 'snd_win.ogg'), jc]);
+  execFileSync('sox', ['-R', jw, jc, 'silence', '1', '0.01', '0.1%', 'trim', '0', '1.9', 'fade', 't', '0', '1.9', '0.5',
+    'gain', '-n', '-1']);
+  execFileSync('oggenc', ['-Q', '-q', '4', '-s', oggSerial('snd_win'), '-o', path.join(ASSETS, 'sounds', 'snd_win.ogg'),
+    jc]);
 }
 console.log('music and jingle written');

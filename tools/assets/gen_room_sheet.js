@@ -4,7 +4,7 @@
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { ROOT, BUILD, mkdirp, renderSvg, svgDoc, esc, levels } = require('./lib/util');
+const { ROOT, REVIEW, BUILD, mkdirp, renderSvg, svgDoc, esc, levels } = require('./lib/util');
 
 const game = path.resolve(process.argv[2] || path.join(ROOT, '..', '..', 'build-tests', 'app', 'animal-sudoku'));
 const shots = path.join(BUILD, 'rooms');
@@ -27,5 +27,5 @@ rooms.forEach((room, i) => {
   s += `<text x="${x + 2}" y="${y + 13}" font-family="Andika" font-size="13" fill="#222">${i + 1}. ${esc(room.replace(/^rm_2x2_/, ''))}</text>`;
   s += `<image x="${x}" y="${y + label}" width="${w}" height="${h}" xlink:href="data:image/png;base64,${png}"/>`;
 });
-renderSvg(svgDoc(W, H, s), path.join(ROOT, 'room-sheet.png'));
+renderSvg(svgDoc(W, H, s), path.join(REVIEW, 'room-sheet.png'));
 console.log(`room-sheet.png: ${rooms.length} level rooms`);

@@ -95,22 +95,11 @@ const drawn = {
     `<circle cx="11" cy="15" r="1" fill="#a57f5b"/><circle cx="21" cy="15" r="1" fill="#a57f5b"/><circle cx="16" cy="19" r="1" fill="#a57f5b"/><circle cx="13" cy="20.5" r="0.8" fill="#a57f5b"/><circle cx="19" cy="20.5" r="0.8" fill="#a57f5b"/><circle cx="8" cy="12" r="0.8" fill="#a57f5b"/><circle cx="24" cy="12" r="0.8" fill="#a57f5b"/>` +
     `<ellipse cx="13.3" cy="9.5" rx="1.3" ry="1.5" fill="#fff"/><ellipse cx="18.7" cy="9.5" rx="1.3" ry="1.5" fill="#fff"/><circle cx="13.3" cy="9.8" r="0.7" fill="${D}"/><circle cx="18.7" cy="9.8" r="0.7" fill="${D}"/>` +
     `<path fill="#8a6e55" d="M22 30.5l3-1l-0.4 2z"/>`,
-  electriceel: () =>
-    `<path fill="#4d5d4a" d="M2.5 14Q3 9 8 9.5Q13 10.5 14 16Q15 21 19 21Q23 21 24 16Q25 11 28.5 11Q31.5 11.5 31.5 14Q30 13 28.5 13.5Q27 14 26.5 17Q25 24 19 24Q12 24 11 17.5Q10.5 13.5 7.5 13Q5 13 4.2 15.5Z"/>` +
-    `<path fill="#e39c4a" d="M4.2 15.5Q5 13 7.5 13Q10.5 13.5 11 17.5Q12 24 19 24Q25 24 26.5 17L27.6 17.2Q26 25.5 19 25.6Q10 25.5 9.5 18Q9 15 7.3 14.8Q5.5 15 4.8 16.5Z"/>` +
-    `<circle cx="5.6" cy="11.6" r="1" fill="${D}"/>` +
-    `<path fill="#fcd53f" d="M17 2l-4 7h3l-2 6l5-8h-3l2-5z"/><path fill="#fcd53f" d="M26 3l-3 5h2.2l-1.5 4.5l4-6h-2.3l1.6-3.5z"/>`,
   platypus: () =>
     `<path fill="#6d4534" d="M24 15Q31 13 31.5 18Q31 22 24 21Z"/>` +
     `<path fill="#3b3b3b" d="M8 20h3.5l-1 4.5h-3zM20 20h3.5l1 4.5h-3z"/>` +
     `<ellipse cx="16" cy="17.5" rx="10" ry="5.5" fill="#a56953"/><path fill="#d9a27a" d="M8 19Q16 23.5 24 19.5Q21 23 16 23Q10 23 8 19Z"/>` +
     `<path fill="#3b3b3b" d="M7 15Q3.5 14 0.8 15.2Q0 17 1 18.8Q4 20 7.5 19.2Z"/><circle cx="8.6" cy="15.5" r="0.9" fill="${D}"/>`,
-  wombat: () =>
-    `<path fill="#6d5440" d="M8 21h4v6a1 1 0 0 1-1 1H8zM21 21h4v6a1 1 0 0 1-1 1h-3z"/>` +
-    `<path fill="#8e7058" d="M5 18Q5 9 16 9Q29 9 29 18.5Q29 23.5 24 23.5H10Q5 23.5 5 18Z"/>` +
-    `<circle cx="7.8" cy="9.6" r="2.1" fill="#8e7058"/><circle cx="7.8" cy="9.6" r="1" fill="#c9a58a"/>` +
-    `<path fill="#a8876d" d="M2 14.5Q2.5 10 8 10.5Q12 11.5 11.5 16Q11 19.5 6.5 19.5Q2 19.5 2 14.5Z"/>` +
-    `<rect x="1.4" y="14.6" width="3.6" height="3" rx="1.2" fill="#3b2a22"/><circle cx="6.4" cy="13.4" r="1" fill="${D}"/>`,
   // red kangaroo upright on its hind legs, leaning on its tail
   kangaroo: () =>
     `<path fill="#9c4424" d="M19 21Q26 23.5 31.6 30.2L29.2 31.4Q24 27.5 18.5 25.5Z"/>` +
@@ -123,16 +112,6 @@ const drawn = {
     `<path fill="#c2542d" d="M7.5 5.2Q11 4.2 12.6 6.8Q13.6 9.6 11.4 11Q8.5 11.8 4.6 10.6Q2.8 10 3 8.9Q4.4 6.3 7.5 5.2Z"/>` +
     `<path fill="#e08a64" d="M9.2 2.6Q10 3.6 10.1 5.6l-.6.1Q9.1 4 9.2 2.6Z"/>` +
     `<circle cx="8.4" cy="7.4" r="0.95" fill="${D}"/><circle cx="3.4" cy="9.2" r="0.8" fill="${D}"/>`,
-  // a bandicoot: hunched grey-brown body, long pointed snout, big ears, barred rump
-  bandicoot: () =>
-    `<path fill="#6e5c4a" d="M25.5 21Q30 21.5 31.6 26.3L30.6 26.8Q28.6 23.6 25 23.2Z"/>` +
-    `<path fill="#6e5c4a" d="M9.5 21h2.6v6.5h-2.6zM19.5 21.5h3.2l1.2 5h2.8v1.6h-7.2z"/>` +
-    `<path fill="#a08a70" d="M8 19Q8.5 10.5 17 10Q25.5 10 27 17.5Q27.8 24 22 24.5H12.5Q8 24 8 19Z"/>` +
-    `<path fill="#efe3d0" d="M9 19.5Q16 23 25.5 20.5Q24.5 24 21.5 24.4H12.5Q9.3 24 9 19.5Z"/>` +
-    `<path fill="#4a3a2e" d="M18.6 10.3l1.8-.1l-.8 5.6h-1.4zM21.8 10.8l1.7.4l-1.3 5h-1.3zM24.6 12.3l1.5.8l-1.6 4h-1.1z"/>` +
-    `<path fill="#a08a70" d="M12.5 12Q8.5 10.5 5.5 12.8Q3 14.8 0.6 16.4Q0.2 17.4 1.3 17.6Q5 18.3 9.5 18.6Q12.8 18.2 13.4 15.2Z"/>` +
-    `<path fill="#a08a70" d="M7.6 13L7 6.8Q10.6 8.4 10.9 12.6Z"/><path fill="#e0a8a0" d="M8.1 11.8L7.9 8.4Q9.8 9.6 10 12Z"/>` +
-    `<circle cx="6.6" cy="14.4" r="0.95" fill="${D}"/><circle cx="0.9" cy="16.9" r="0.75" fill="${D}"/>`,
   // an ant in side view: head, chest and a big round back part, six bent legs, elbowed feelers
   ant: () =>
     `<path fill="none" stroke="#6e2a14" stroke-width="1.2" stroke-linecap="round" stroke-linejoin="round" d="M12.5 17L9 21L7 27M14 17.5L14 22L12 28M15.5 17L19 21.5L21 27.5M6.5 10.5L5.5 6L2 4M8 10.2L8.5 5.5L6 2"/>` +
@@ -189,31 +168,6 @@ const drawn = {
     `<path fill="#e8d7bd" d="M1.7 7.2Q4 6 7.4 6.6Q9.6 7.4 9.6 8.6Q8.4 9.6 6.6 9.9Q3.6 10.4 1.6 9.2Q1 8.2 1.7 7.2Z"/>` +
     `<path fill="#3a2018" d="M6 3.6L5.6 1.6h1.1l.4 2z"/>` +
     `<circle cx="6.4" cy="5.6" r="0.95" fill="${D}"/><circle cx="1.8" cy="8.2" r="0.7" fill="${D}"/>`,
-  // an arctic fox in its white winter coat, sitting up, its great bushy tail wrapped round its feet
-  arcticfox: () =>
-    `<path fill="#d6e2ee" d="M19 13.5Q24.5 15 25.4 22Q25.8 27.4 21.4 28.6L17 28Z"/>` +
-    `<path fill="#ffffff" d="M11.6 28.4Q9.6 20.4 12.6 14.4Q15.4 10.4 19.2 12.4Q23.6 15.4 23.8 22.4Q24 27.4 20.6 28.8Z"/>` +
-    `<path fill="#e6edf4" d="M11 17.6h2.8v10.6H11zM14.4 18h2.6v10.2h-2.6z"/>` +
-    `<path fill="#ffffff" d="M7.6 29.6Q3.6 30.2 3.2 27.4Q3.6 24.6 8.6 25.2Q15.6 26.2 21.6 24.2Q26.6 22.2 27.8 16.8Q31.4 21.6 28.8 26.4Q25.4 30.8 16 30.8Z"/>` +
-    `<path fill="#d6e2ee" d="M6 27.6Q12 28.4 20 27.2Q26 25.6 28.4 21Q28.6 25.4 25.4 27.8Q20 30 12.6 29.8Q8 29.8 6 27.6Z"/>` +
-    `<g transform="translate(9.6 9.4) scale(1.25) translate(-8 -8.4)">` +
-    `<path fill="#ffffff" d="M7 5.8L7.2 0.6L10.6 4.8ZM10.6 5L12.6 0.8L14 6.4Z"/><path fill="#d6e2ee" d="M7.8 4.6L7.9 2.4L9.4 4.2ZM11.4 4.8L12.5 2.6L13.1 5.4Z"/>` +
-    `<path fill="#ffffff" d="M4 10Q3.6 6.4 8 5.2Q12.6 4.4 14.2 8Q15.2 11.6 11.6 13.6Q8.4 14.6 5 12.8L1.4 11.8Q0.6 11.2 1.4 10.4Z"/>` +
-    `<circle cx="7.8" cy="8.6" r="1" fill="${D}"/><circle cx="1.3" cy="11" r="0.95" fill="${D}"/>` +
-    `</g>`,
-  // a jerboa hopping: round body, huge ears, long feet and a long tail with a black and white tuft
-  jerboa: () =>
-    `<path fill="none" stroke="#c99a5e" stroke-width="1.1" stroke-linecap="round" d="M19 22Q25 26.5 29.4 21.6"/>` +
-    `<path fill="#1c1c1c" d="M28.4 22.4Q29 19.2 31.6 18.8Q31.8 21.8 29.4 23.2Z"/><path fill="#ffffff" d="M30.2 19.2Q31.4 18.6 31.7 18.8Q31.8 20.4 31 21.4Z"/>` +
-    `<path fill="#c99a5e" d="M16.5 24.5l-2 5h-4.4v1.4h6.4l2.6-6z"/>` +
-    `<ellipse cx="15.6" cy="18.4" rx="6" ry="6.6" fill="#e2bb84" transform="rotate(-15 15.6 18.4)"/>` +
-    `<path fill="#fbf0dd" d="M10 18Q11 24.5 16.5 24.8Q13.2 22 13.2 16.4Z"/>` +
-    `<ellipse cx="18.6" cy="21.8" rx="3.8" ry="4.2" fill="#d6aa70"/>` +
-    `<path fill="#c99a5e" d="M10.8 18.6q-2 .6-1.8 2.2q1 .2 2.4-1zM12.4 19.4q-1.6 1-1 2.4q1-.1 2-1.4z"/>` +
-    `<ellipse cx="10.8" cy="3.6" rx="1.9" ry="4.2" fill="#e2bb84" transform="rotate(-12 10.8 3.6)"/><ellipse cx="10.8" cy="3.8" rx="0.9" ry="3" fill="#f0b8a8" transform="rotate(-12 10.8 3.8)"/>` +
-    `<ellipse cx="13.8" cy="4.4" rx="1.9" ry="4.2" fill="#e2bb84" transform="rotate(14 13.8 4.4)"/><ellipse cx="13.8" cy="4.6" rx="0.9" ry="3" fill="#f0b8a8" transform="rotate(14 13.8 4.6)"/>` +
-    `<path fill="#e2bb84" d="M5.2 11Q5.4 7 9.6 6.8Q13.6 7 13.8 10.6Q13.6 14 10 14.4Q6.6 14.6 5 13Q4.2 12.2 5.2 11Z"/>` +
-    `<circle cx="8.4" cy="10" r="1.3" fill="${D}"/><circle cx="8" cy="9.6" r="0.4" fill="#fff"/><circle cx="5" cy="11.9" r="0.6" fill="#b06a5a"/>`,
   // a civet: long buff body with black spots, black legs, a black mask and a banded tail
   civet: () =>
     `<path fill="#d4c09a" d="M24.5 15Q29.5 15.5 31.4 21.5Q32 24 30.4 24.6Q29 20 24 18.5Z"/>` +
@@ -226,16 +180,6 @@ const drawn = {
     `<path fill="#e6dcc8" d="M1 14.6Q2 10.6 6 10Q10 9.8 11 13Q11.4 16.6 8 17.4Q4.4 17.8 1.4 16Q0.6 15.4 1 14.6Z"/>` +
     `<path fill="#1c1c1c" d="M2.6 13.2Q5 11.4 8.4 12.6Q8.6 14.6 6.6 15.6Q4.2 16.2 2.8 15Z"/><path fill="#1c1c1c" d="M8 15.6Q10.4 14.6 10.8 16.2Q9.6 17.4 7.6 17.4Z"/>` +
     `<circle cx="5.4" cy="13.5" r="0.9" fill="#f4e8d8"/><circle cx="5.4" cy="13.5" r="0.55" fill="${D}"/><circle cx="1" cy="15.2" r="0.8" fill="${D}"/>`,
-  // a banded mongoose: slim, low, pointed face, dark bands across its back, a long tapering tail
-  mongoose: () =>
-    `<path fill="#7d6a54" d="M24 15.5Q29 15 31.8 11Q32 15.5 29 18Q26.5 19.6 24.5 19Z"/><path fill="#3b3026" d="M30.4 11.8L31.8 11Q31.9 13 31.2 14.5Z"/>` +
-    `<path fill="#6b5a48" d="M8 18.5h2.6v7.5a1 1 0 0 1-1 1H8zM12 18.5h2.5v7.5a1 1 0 0 1-1 1h-1.5zM19.6 18.5h2.6v7.5a1 1 0 0 1-1 1h-1.6zM23.4 18h2.4v8a1 1 0 0 1-1 1h-1.4z"/>` +
-    `<path fill="#9c8468" d="M6.5 16.5Q7 12 13 11.6Q21 11.2 25 13.5Q27.2 16 25.6 19Q24.2 20.6 21 20.6H10Q6.5 20.2 6.5 16.5Z"/>` +
-    `<path fill="#4e3f31" d="M12.6 11.7l1.6-.1l.4 4.2l-1.5.1zM15.8 11.5h1.6l.1 4.2h-1.5zM19 11.6l1.6.2l-.3 4.1l-1.5-.1zM22.1 12.1l1.5.4l-.8 3.9l-1.4-.3z"/>` +
-    `<path fill="#c9b79a" d="M8 18.6Q15 21 24.8 18.8Q23.6 20.6 21 20.6H10Q8.4 20.2 8 18.6Z"/>` +
-    `<circle cx="8.6" cy="10.4" r="1.4" fill="#7d6a54"/>` +
-    `<path fill="#9c8468" d="M0.6 15.8Q1.4 12.4 5 11Q9 10.4 10.6 13.6Q11.4 17 8 18Q4.4 18.6 1 17Q0.3 16.5 0.6 15.8Z"/>` +
-    `<circle cx="5.6" cy="13.8" r="0.95" fill="${D}"/><circle cx="0.8" cy="16.1" r="0.8" fill="${D}"/>`,
   // a lowland tapir: heavy round body, a short drooping trunk, white-rimmed ears, a little mane
   tapir: () =>
     `<path fill="#4a372d" d="M9 20h3.4v7.4a1 1 0 0 1-1 1H9zM21.6 20h3.4v7.4a1 1 0 0 1-1 1h-2.4z"/>` +
@@ -276,6 +220,132 @@ const drawn = {
     `<path fill="#f70a8d" d="M11.4 14.4Q13 17.2 16 16.6Q14.8 15.4 15 14Z"/>` +
     `<path fill="#2b2b2b" d="M11.4 12.6L5.6 15.4L11.2 13.8Z"/>` +
     `<circle cx="13.8" cy="11.8" r="0.95" fill="${D}"/>`,
+  // a blue-grey fox (the arctic fox's blue morph, pale chest and tail tip): a long body and a great bushy
+  // tail, unlike the white sitting hare of its level
+  arcticfox: () =>
+    `<path fill="#8d9db2" d="M10.6 20h2.2v7.6h-2.2zM21 20h2.2v7.6H21z"/>` +
+    `<path fill="#b3c1d2" d="M22.5 17.5Q30.5 20 31.6 12.5Q32 7 28.2 5Q29.6 10.8 25.6 13.4Q23.8 14.4 21.8 14.4Z"/>` +
+    `<path fill="#eef3f8" d="M28.2 5Q32 7 31.6 12.5Q30.6 9.4 28.4 8.6Z"/>` +
+    `<ellipse cx="16" cy="17" rx="8.6" ry="4.8" fill="#b3c1d2"/>` +
+    `<path fill="#b3c1d2" d="M8 20h2.3v7.6H8zM18.4 20h2.3v7.6h-2.3z"/>` +
+    `<path fill="#eef3f8" d="M5.6 14Q7 20.5 11.5 20.5Q9.2 16.5 9.6 13.5Z"/>` +
+    `<path fill="#b3c1d2" d="M3.8 9.4L4.4 3.2L8 7.8ZM7.6 8L10.4 3.4L10.8 9.4Z"/>` +
+    `<path fill="#6f7f94" d="M4.9 7.8L5.2 5L6.8 7.3ZM8.8 7.6L10 5.5L10.2 8.2Z"/>` +
+    `<circle cx="7.4" cy="11.2" r="4.1" fill="#b3c1d2"/>` +
+    `<path fill="#b3c1d2" d="M4.4 10L0.4 13.8Q1.6 15.6 5.6 14.6Z"/><path fill="#eef3f8" d="M1 14.2Q3 13.8 5.8 14.6Q3 15.9 1.2 14.9Z"/>` +
+    `<circle cx="0.9" cy="13.9" r="0.9" fill="${D}"/><circle cx="5.8" cy="10.6" r="0.95" fill="${D}"/>`,
+  // a tan American badger, flat and close to the ground, white stripe over a black-and-white face, digging
+  // claws: unlike the black skunk of its level with its tail held high
+  badger: () =>
+    `<path fill="#8a5a30" d="M-1 29Q4 22.5 11 29Z"/>` +
+    `<path fill="#4a3a2c" d="M7 20h3v5.6H7zM24 20h3v5.6h-3zM12 21h2.8v4.6H12zM20 21h2.8v4.6H20z"/>` +
+    `<path fill="#fff" d="M6.6 25.4l-.8 1.2M8.2 25.6l-.3 1.3M9.6 25.4l.1 1.3" stroke="#fff" stroke-width="0.6"/>` +
+    `<path fill="#c4955a" d="M5 18Q5.4 12.4 14 11.8Q25 11.2 29.4 15Q31.6 18.2 29.6 21.2Q27.6 23 24 23H9.4Q5 22.6 5 18Z"/>` +
+    `<path fill="#8f6a42" d="M9 13.6Q15 11.2 24 12Q28 12.8 29.4 15Q24 13.6 18 14.2Q12 14.8 9 13.6Z"/>` +
+    `<path fill="#f4f0e8" d="M0.3 18.2Q0.8 13.2 5.6 12.4Q10.2 12 11.2 16Q11.6 20.2 7.6 21.2Q3 21.8 0.3 18.2Z"/>` +
+    `<path fill="${D}" d="M2.6 16.4Q5.6 14.6 9 16.6Q8.4 19.6 5.2 19.6Q2.8 19.2 2.6 16.4Z"/>` +
+    `<path fill="#f4f0e8" d="M0.6 16.4Q5 12.6 13.6 12.6V14Q6 14 1.2 17.6Z"/>` +
+    `<circle cx="9.6" cy="12.6" r="1.3" fill="${D}"/><circle cx="0.8" cy="17.9" r="0.9" fill="${D}"/>` +
+    `<circle cx="5.3" cy="16.9" r="0.75" fill="#fff"/>`,
+  // a beaver sitting up: big orange front teeth and the flat, scaly paddle of a tail on the ground
+  beaver: () =>
+    `<ellipse cx="25" cy="26.6" rx="7" ry="3.4" fill="#4f4036" transform="rotate(-8 25 26.6)"/>` +
+    `<path stroke="#6f5c4c" stroke-width="0.6" d="M20 24.6l1.6 4.6M23 24l1.6 4.8M26 23.6l1.6 4.6M29 23.4l1.2 4M18.8 26.4l12-2.2M19.4 28.2l11-2"/>` +
+    `<path fill="#9a6338" d="M9 27Q5.6 18.4 10.8 12.4Q15 8.4 19.4 11.4Q24.4 16.2 22.4 27Z"/>` +
+    `<path fill="#c08a5a" d="M11 26Q9 20 12 15Q14 20 16.5 26Z"/>` +
+    `<path fill="#6d4a2a" d="M8 24h15v2H8z"/>` +
+    `<circle cx="10.6" cy="10" r="5.2" fill="#9a6338"/><circle cx="13.2" cy="5.6" r="1.5" fill="#7a4c2a"/>` +
+    `<ellipse cx="6.4" cy="12" rx="3" ry="2.4" fill="#c08a5a"/>` +
+    `<path fill="#f59a2a" d="M5.2 13.6h1.7v3.6h-1.7zM7 13.6h1.7v3.6H7z"/><path fill="#c86a10" d="M6.9 13.6h.1v3.6h-.1z"/>` +
+    `<circle cx="4" cy="11.2" r="1" fill="${D}"/><circle cx="9.6" cy="8.6" r="1" fill="${D}"/>` +
+    `<path fill="#7a4c2a" d="M9.4 19.5Q12 17.6 14 19.6L12.6 21.4Q11 20.4 9.6 21.2Z"/>`,
+  // a square, heavy wombat with a broad dark nose and small round ears
+  wombat: () =>
+    `<path fill="#6d5440" d="M8 22h3.4v5.6a1 1 0 0 1-1 1H8zM23.6 22H27v5.6a1 1 0 0 1-1 1h-2.4z"/>` +
+    `<path fill="#8a6c50" d="M12.6 23h3v5a1 1 0 0 1-1 1h-2zM19.4 23h3v5a1 1 0 0 1-1 1h-2z"/>` +
+    `<path fill="#a8896a" d="M6 21Q5.4 12.4 14 11Q24.6 10 29 14.6Q31.6 18.6 30 22.6Q28.6 25 25 25H9.6Q6.2 24.6 6 21Z"/>` +
+    `<path fill="#c7ab8c" d="M9 22.6Q18 25.6 28.6 22.4Q27.6 25 25 25H9.6Q8.6 24 9 22.6Z"/>` +
+    `<circle cx="8.2" cy="11.8" r="1.9" fill="#8a6c50"/><circle cx="11.2" cy="11.4" r="1.9" fill="#8a6c50"/>` +
+    `<path fill="#a8896a" d="M0.4 18Q0.4 12.6 6.6 12.2Q12 12.2 12.6 17Q12.8 21.8 7.8 22.4Q2 22.6 0.4 18Z"/>` +
+    `<path fill="#3a2e26" d="M-0.2 16.6Q0 13.8 2.8 13.8Q5 14.2 4.8 17Q4.4 19.6 2 19.6Q-0.2 19.2 -0.2 16.6Z"/>` +
+    `<circle cx="6.4" cy="15.2" r="0.95" fill="${D}"/>`,
+  // a mottled narwhal, its long spiral tusk reaching up out of the tile's corner: unlike the grey shark
+  narwhal: () =>
+    `<path fill="#f2e6c2" d="M4 15.8L0.2 2.6L1.6 2.2L5.6 15.2Z"/>` +
+    `<path stroke="#b8a474" stroke-width="0.55" d="M0.4 4.6l1.5-.6M1 6.8l1.5-.6M1.6 9l1.6-.6M2.3 11.2l1.6-.6M3 13.4l1.5-.6"/>` +
+    `<path fill="#aebdca" d="M25 15.6Q28.4 11 31.8 10.6Q31 14.6 29.6 16.6Q31 19 31.8 22.4Q28.4 21.6 25 17.8Z"/>` +
+    `<path fill="#dfe8ef" d="M3.6 17.4Q4 12.2 11 11Q19.4 9.8 24.6 14L28 16.8Q25 21.4 19 22.4Q10 23.8 6 21.4Q3.6 20 3.6 17.4Z"/>` +
+    `<path fill="#f6f9fb" d="M5 19.4Q12 22 24 19.6Q20 22.2 15 22.6Q8 23 5 19.4Z"/>` +
+    `<path fill="#6e8496" d="M10 12.4a1.2 .9 0 1 0 .1 0zM14.6 11.6a1.3 1 0 1 0 .1 0zM19 12.2a1.2 .9 0 1 0 .1 0zM22.6 13.8a1 .8 0 1 0 .1 0zM12.4 14.8a.9 .7 0 1 0 .1 0zM17 14.6a1 .8 0 1 0 .1 0zM25.6 15.8a.9 .7 0 1 0 .1 0z"/>` +
+    `<path fill="#8a9cac" d="M12 20Q15 24 17.6 24.6Q17 21.6 15.6 20.4Z"/>` +
+    `<circle cx="7.4" cy="16.2" r="0.95" fill="${D}"/><path fill="none" stroke="#6e8496" stroke-width="0.6" d="M4 18.6Q6 19.4 8.2 18.8"/>`,
+  // an electric eel is a long fish, not a snake: a wavy dark body with an orange belly fin, stretched across
+  // the tile between bright sparks
+  electriceel: () =>
+    `<path fill="#ffd21f" d="M8.6 2L5.4 7.6H8.4L6.2 12.2L12.2 5.8H9.2L11.6 2Z"/><path fill="#ffd21f" d="M22 3L19.6 7.4H22L20.4 11L25.2 6H22.8L24.8 3Z"/>` +
+    `<path fill="#ffd21f" d="M16.4 22.6L14.6 26.2H16.6L15.2 29.6L19.4 25H17.6L19 22.6Z"/>` +
+    `<path fill="#e8922a" d="M6 18.6Q9.6 17 12.6 19.8Q15.8 22.4 19.6 20.6Q23.4 18.4 26.6 19.2Q29.6 20.2 31.6 20Q29 22 26.4 21.4Q23.2 20.8 20 22.8Q15.6 25 12 22.2Q9 20 6 20.6Z"/>` +
+    `<path fill="#4d4a40" d="M0.6 15.4Q1 11.2 5.6 11.2Q10 11.2 12.8 14.2Q15.8 17.4 19.4 15.8Q23.2 13.4 26.8 14.8Q30.2 16.2 31.8 19.6Q28.4 18.8 26.2 18.4Q23.2 17.8 20.2 19.6Q15.6 22 12 19.4Q9 17 6 18Q1.2 19.2 0.6 15.4Z"/>` +
+    `<path fill="#6f6a5a" d="M2 13.6Q5 12 9 13.4Q12 15 13.6 16.4Q11.4 15.6 9 15Q5 14 2 15Z"/>` +
+    `<circle cx="4.2" cy="14" r="1.4" fill="#fff"/><circle cx="4" cy="14" r="0.8" fill="${D}"/>` +
+    `<path fill="none" stroke="${D}" stroke-width="0.6" d="M0.8 16.4Q2.4 17 4 16.6"/>`,
+  // a frilled lizard running upright with its great orange frill spread round its head
+  frilledlizard: () =>
+    `<path fill="#a8743c" d="M19 22Q26.4 21 31.6 26.6L31 28Q26 24.4 20.4 26Z"/>` +
+    `<path fill="#8a5a2a" d="M15.4 22.4l-2.6 6.2h-2.4v1.4h3.6l3.2-6.2zM19.6 22.2l1.4 6.4h-2.2v1.4h3.6l-1-7.6z"/>` +
+    `<path fill="#a8743c" d="M11 16.6Q16.6 16.2 20.2 21.2Q21 24.4 18.2 24.6Q14.4 24.6 12 21.4Q10 19 11 16.6Z"/>` +
+    `<path fill="#8a5a2a" d="M13 18.6l-3 3.2l-1.6-.6l.4 1.2l2 .2l3.4-2.6z"/>` +
+    `<circle cx="10.2" cy="10.6" r="9" fill="#e0561f"/><circle cx="10.2" cy="10.6" r="7.6" fill="#f59a2a"/>` +
+    `<path stroke="#d0501a" stroke-width="0.8" d="M10.2 10.6L10.2 3M10.2 10.6L4.8 5.2M10.2 10.6L2.6 10.6M10.2 10.6L4.8 16M10.2 10.6L15.6 5.2M10.2 10.6L17.8 10.6M10.2 10.6L15.6 16"/>` +
+    `<ellipse cx="10.2" cy="11" rx="3.4" ry="3.8" fill="#a8743c"/>` +
+    `<path fill="#ffd6a0" d="M7.6 12.4Q10.2 16.4 12.8 12.4Q10.2 13.6 7.6 12.4Z"/>` +
+    `<circle cx="8.8" cy="9.8" r="0.85" fill="${D}"/><circle cx="11.6" cy="9.8" r="0.85" fill="${D}"/>`,
+  // a jerboa hops on two long hind feet; its tail, far longer than its body, ends in a black-and-white tuft
+  jerboa: () =>
+    `<path fill="none" stroke="#c99a5a" stroke-width="1.2" stroke-linecap="round" d="M16 18.5Q24 21.6 26.6 14Q28 8.6 29.4 5"/>` +
+    `<ellipse cx="29.8" cy="4" rx="1.7" ry="2.4" fill="${D}" transform="rotate(20 29.8 4)"/><circle cx="30.6" cy="2.2" r="1.1" fill="#fff"/>` +
+    `<path fill="#c99a5a" d="M13.6 19.6L15.6 26.6L9 27.2V28.6H17.4L18 26.8L16.4 19Z"/>` +
+    `<ellipse cx="15" cy="19" rx="3.4" ry="4.2" fill="#d9b27a" transform="rotate(-20 15 19)"/>` +
+    `<ellipse cx="11.6" cy="15.6" rx="5" ry="4.4" fill="#d9b27a" transform="rotate(-25 11.6 15.6)"/>` +
+    `<path fill="#fff5e6" d="M8 16.6Q9.6 20.6 13.4 20.4Q11 18.6 10.6 16Z"/>` +
+    `<path fill="#c99a5a" d="M8.6 17.6l-1.6 2.4l.8.4l1.8-2.2z"/>` +
+    `<ellipse cx="9.6" cy="5.4" rx="1.6" ry="3.4" fill="#d9b27a" transform="rotate(22 9.6 5.4)"/><ellipse cx="9.7" cy="5.6" rx="0.8" ry="2.4" fill="#f0b8a8" transform="rotate(22 9.7 5.6)"/>` +
+    `<circle cx="7" cy="10.4" r="3.7" fill="#d9b27a"/>` +
+    `<circle cx="6.4" cy="9.8" r="1.35" fill="${D}"/><circle cx="6" cy="9.4" r="0.4" fill="#fff"/><circle cx="3.5" cy="11.4" r="0.6" fill="#8a5a3a"/>`,
+  // a mountain lion at full length: a long tawny body on long legs, a small head and a long dark-tipped tail
+  cougar: () =>
+    `<path fill="#a87a44" d="M12.6 18.6h2.4v8.8h-2.4zM23 18.4h2.4v8.8H23z"/>` +
+    `<path fill="none" stroke="#c9975a" stroke-width="2.2" stroke-linecap="round" d="M26.4 13.8Q31 15.6 30.6 21.4Q30.4 25 28.6 26.6"/>` +
+    `<path fill="none" stroke="#3b2a20" stroke-width="2.2" stroke-linecap="round" d="M29.4 25.6Q29 26.2 28.6 26.6"/>` +
+    `<path fill="#c9975a" d="M7.6 15Q8.4 11.2 15 11.2H23Q27.4 11.6 27.8 15.6Q27.8 19.4 25 19.8H11Q7.6 19.4 7.6 15Z"/>` +
+    `<path fill="#efdcbc" d="M10 18.4Q17 20.4 25.6 18.6Q25 19.8 23 19.8H12Q10.4 19.6 10 18.4Z"/>` +
+    `<path fill="#c9975a" d="M9.6 18.6h2.4v8.8H9.6zM20 18.4h2.4v8.8H20z"/>` +
+    `<path fill="#efdcbc" d="M9.2 26.6h3.2v1.4H9.2zM19.6 26.6h3.2v1.4h-3.2z"/>` +
+    `<circle cx="7.6" cy="7.8" r="1.6" fill="#3b2a20"/><circle cx="7.6" cy="8" r="0.8" fill="#c9975a"/>` +
+    `<circle cx="5.8" cy="11.6" r="4" fill="#c9975a"/>` +
+    `<path fill="#f6ead4" d="M1.6 12.6Q2 10.6 4.4 11Q5.6 12.6 5 14.6Q3.6 15.8 2.2 14.8Q1.4 13.8 1.6 12.6Z"/>` +
+    `<path fill="#3b2a20" d="M4.2 12.8Q5.4 13.4 4.6 15Q4.2 13.8 3.6 13.4Z"/>` +
+    `<path fill="#c86a6a" d="M1.4 12.2l1.4-.4l-.6 1.2z"/><circle cx="4.6" cy="10.2" r="0.9" fill="${D}"/>`,
+  // a slim grey banded mongoose running low, its long tail tapering up behind
+  mongoose: () =>
+    `<path fill="#7a7868" d="M24 16Q29.6 15.6 31.8 9.4Q32.2 15.2 29.2 18.4Q26.6 20.2 24.4 19.8Z"/>` +
+    `<path fill="#5e5c50" d="M9 19h2.3v6.6a.9 .9 0 0 1-.9 .9H9zM21.6 18.6h2.3v7a.9 .9 0 0 1-.9 .9h-1.4z"/>` +
+    `<path fill="#8f8d7a" d="M6 16.6Q6.6 13.2 12 12.8Q20 12.4 24.6 14.2Q27 16.4 25.4 19.2Q24 20.4 21 20.4H10Q6 20 6 16.6Z"/>` +
+    `<path fill="#4f4d42" d="M12.4 13l1.3-.1l.2 3.6l-1.2.1zM15.4 12.8h1.3v3.6h-1.3zM18.4 12.8l1.3.1l-.1 3.6l-1.2-.1zM21.4 13.3l1.3.4l-.6 3.4l-1.2-.3z"/>` +
+    `<path fill="#8f8d7a" d="M12 19h2.3v6.6a.9 .9 0 0 1-.9 .9H12zM18.6 19h2.3v6.6a.9 .9 0 0 1-.9 .9h-1.4z"/>` +
+    `<circle cx="8" cy="12.6" r="1.2" fill="#6a685a"/>` +
+    `<path fill="#8f8d7a" d="M0.2 16.6Q1 13.6 4.6 12.6Q8.6 12 10 14.8Q10.6 17.6 7.4 18.4Q3.8 18.8 0.4 17.6Z"/>` +
+    `<circle cx="5.4" cy="14.6" r="0.9" fill="${D}"/><circle cx="0.5" cy="16.9" r="0.75" fill="${D}"/>`,
+  // a round, hunched bandicoot: a long pointed snout, big pointed ears and pale bars across its rump
+  bandicoot: () =>
+    `<path fill="#8a5e3a" d="M24.6 20.6Q29 21.4 31.6 24.6L31 25.4Q27.6 23 24.4 22.6Z"/>` +
+    `<path fill="#7a5232" d="M9.6 20h2.4v6.8H9.6zM21 20.6h2.6v6.4H21z"/>` +
+    `<path fill="#a8784e" d="M7.6 20Q7.2 11.4 16 10.4Q23.4 10 25.6 16.4Q26.6 21.4 23 22.4H11Q7.8 22.2 7.6 20Z"/>` +
+    `<path fill="#f0dcbc" d="M19.4 11.2l1.8.4l-.4 6l-1.6-.2zM22.2 12.4l1.6.8l-1 5.4l-1.4-.4zM24.4 14.6l1.2 1l-1.6 4.4l-1.1-.6z"/>` +
+    `<path fill="#ecd6b4" d="M9.2 20Q15 22.6 22.6 21.6Q21 22.6 19 22.4H11Q9.4 21.6 9.2 20Z"/>` +
+    `<path fill="#a8784e" d="M7.2 9.4L8.2 3.4L10.6 8.6Z"/><path fill="#e7a99a" d="M8 8.2L8.5 5.2L9.8 8.1Z"/>` +
+    `<path fill="#a8784e" d="M10 14.6Q8.2 10.6 4.6 11.4Q1.8 12.4 0 16.8Q0.2 17.6 1.2 17.4Q5.6 16.6 8.6 17.6Q10.4 17 10 14.6Z"/>` +
+    `<circle cx="6.2" cy="13" r="0.9" fill="${D}"/><circle cx="0.5" cy="16.8" r="0.65" fill="${D}"/>`,
 };
 
 module.exports = { bird, ratite, drawn, D };

@@ -4,7 +4,10 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 
 const ROOT = path.resolve(__dirname, '..');            // tools/assets
-const ASSETS = path.resolve(ROOT, '..', '..', 'assets'); // assets/
+// assets/, or the folder `build.sh --verify` rebuilds into
+const ASSETS = process.env.ASSET_OUT ? path.resolve(process.env.ASSET_OUT) : path.resolve(ROOT, '..', '..', 'assets');
+// where the contact sheets and the room sheet go: tools/assets/, or beside a verify build
+const REVIEW = process.env.REVIEW_OUT ? path.resolve(process.env.REVIEW_OUT) : ROOT;
 const BUILD = path.join(ROOT, 'build');                 // scratch files, not kept
 
 function mkdirp(d) { fs.mkdirSync(d, { recursive: true }); }
@@ -42,4 +45,13 @@ function animalList() {
   return [...seen.values()];
 }
 
-module.exports = { ROOT, ASSETS, BUILD, mkdirp, renderSvg, svgDoc, esc, readJson, levels, animalList };
+// A fixed Ogg stream serial number for each sound (oggenc picks a random one), so that a rebuild makes the
+// same bytes.
+function oggSerial(name) {
+  let h = 2166136261;                                   // FNV-1a
+  for (const c of name) h = Math.imul(h ^ c.charCodeAt(0), 16777619) >>> 0;
+  return String(h & 0x7fffffff);
+}
+
+module.exports = {
+  ROOT, ASSETS, REVIEW, BUILD, oggSerial, mkdirp, renderSvg, svgDoc, esc, readJson, levels, animalList };
