@@ -38,6 +38,8 @@ MixerAudio::~MixerAudio()
     Mix_HaltMusic();
     chunks_.clear();
     musics_.clear();
+    if (leaveDevice_)
+        return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

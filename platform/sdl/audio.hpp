@@ -38,6 +38,10 @@ public:
     bool isPlaying(std::string_view sound) const override;
 
     bool available() const { return open_; }
+    // For a process that ends next: the device stays open and the exit closes it. Closing it waits for SDL's
+    // audio thread to drain two buffers (some 50 ms); with every channel halted first there is nothing left
+    // to hear. Everything else is still freed.
+    void leaveDeviceToExit() { leaveDevice_ = true; }
 
 private:
     struct Channel {
@@ -50,6 +54,7 @@ private:
     const Manifest& manifest_;
     WarnOnce warn_;
     bool open_ = false;
+    bool leaveDevice_ = false;
     AssetCache<SoundAsset, ChunkPtr> chunks_;  // null: could not load
     AssetCache<SoundAsset, MusicPtr> musics_;
     std::string musicName_;

@@ -47,10 +47,14 @@ Session::~Session()
     if (window_)
         SDL_DestroyWindow(window_);
     runtime_.reset();
+    if (audio_ && options_.endsProcess)
+        audio_->leaveDeviceToExit();
     audio_.reset();
     if (ttf_)
         TTF_Quit();
-    if (sdl_)
+    if (sdl_ && options_.endsProcess)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);  // the audio is the exit's
+    else if (sdl_)
         SDL_Quit();
 }
 
