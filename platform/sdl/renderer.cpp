@@ -149,14 +149,14 @@ Renderer::Picture Renderer::shape(const std::string& name) const
     return p;
 }
 
-const Renderer::Picture& Renderer::picture(const std::string& name, LoadedPicture* loaded)
+Renderer::Picture& Renderer::picture(const std::string& name, LoadedPicture* loaded)
 {
     return pictures_.get(
         name,
         [&](const SpriteAsset& asset, std::string& why) {
             if (loaded)
-                return makePicture(name, asset, *loaded, why);
-            return makePicture(name, asset, loadForTexture(asset.file), why);
+                return makePicture(name, asset, std::move(*loaded), true, why);
+            return makePicture(name, asset, loadForTexture(asset.file), false, why);
         },
         [&](std::string& why) {
             why = "is not in the asset manifest; drawing a placeholder";
@@ -164,8 +164,8 @@ const Renderer::Picture& Renderer::picture(const std::string& name, LoadedPictur
         });
 }
 
-Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAsset& a, const LoadedPicture& loaded,
-                                        std::string& why)
+Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAsset& a, LoadedPicture loaded,
+                                        bool defer, std::string& why)
 {
     Picture p = shape(name);
     p.frames = a.frames;
@@ -176,15 +176,24 @@ Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAss
     p.xorigin = a.xorigin;
     p.yorigin = a.yorigin;
     SDL_Surface* surface = loaded.surface.get();
-    if (surface)
-        p.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
-    if (!p.texture) {
-        why = surface ? "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder"
-                      : "cannot be used: " + a.file.string() + " " + loaded.why + "; drawing a placeholder";
-        return withBox(std::move(p));
+    // A single picture in 32-bit pixels without a colour key can be made a texture in part (see drawSprite).
+    if (defer && surface && p.frames == 1 && surface->format->BytesPerPixel == 4 && !surface->format->palette &&
+        !SDL_HasColorKey(surface)) {
+        p.texW = surface->w;
+        p.texH = surface->h;
+        p.pending = std::move(loaded.surface);
+    } else {
+        if (surface)
+            p.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
+        if (!p.texture) {
+            why = surface ? "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder"
+                          : "cannot be used: " + a.file.string() + " " + loaded.why + "; drawing a placeholder";
+            return withBox(std::move(p));
+        }
+        SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &p.texW, &p.texH);
+        SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
     }
-    SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &p.texW, &p.texH);
-    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    p.held = SDL_Rect{0, 0, p.texW, p.texH};
     if (p.width <= 0 || p.height <= 0) {
         p.width = p.texW / p.frames;
         p.height = p.texH;
@@ -220,10 +229,46 @@ void Renderer::drawPlaceholder(const std::string& name, const Picture& p, const 
     }
 }
 
+bool Renderer::makeTexture(const std::string& name, Picture& p, const SDL_Rect& need, bool oneToOne)
+{
+    const SDL_Rect whole{0, 0, p.texW, p.texH};
+    SDL_Rect part = whole;
+    if (oneToOne && SDL_IntersectRect(&need, &whole, &part) && (part.w < whole.w || part.h < whole.h)) {
+        const SDL_Surface* s = p.pending.get();
+        auto* at = static_cast<Uint8*>(s->pixels) + part.y * s->pitch + part.x * 4;
+        SurfacePtr view(SDL_CreateRGBSurfaceWithFormatFrom(at, part.w, part.h, 32, s->pitch, s->format->format));
+        p.texture.reset(view ? SDL_CreateTextureFromSurface(renderer_, view.get()) : nullptr);
+        if (p.texture)
+            partial_.push_back(name);
+    } else {
+        part = whole;
+        p.texture.reset(SDL_CreateTextureFromSurface(renderer_, p.pending.get()));
+        p.pending.reset();
+    }
+    if (!p.texture) {
+        warn_.say("picture", name, "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder");
+        p.pending.reset();
+        return false;
+    }
+    SDL_SetTextureBlendMode(p.texture.get(), SDL_BLENDMODE_BLEND);
+    p.held = part;
+    return true;
+}
+
+void Renderer::presented()
+{
+    for (const std::string& name : partial_) {
+        Picture& p = picture(name);
+        if (p.pending)
+            makeTexture(name, p, {}, false);
+    }
+    partial_.clear();
+}
+
 void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& view, const Letterbox& box)
 {
-    const Picture& p = picture(c.sprite);
-    if (!p.texture) {
+    Picture& p = picture(c.sprite);
+    if (!p.texture && !p.pending) {
         drawPlaceholder(c.sprite, p, c, view, box);
         return;
     }
@@ -239,8 +284,39 @@ void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& vi
     const engine::Point a = roomToWindow(view, box, c.x - p.xorigin * c.xscale, c.y - p.yorigin * c.yscale);
     const engine::Point b = roomToWindow(view, box, c.x + (src.w - p.xorigin) * c.xscale,
                                          c.y + (src.h - p.yorigin) * c.yscale);
-    const SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                        static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                  static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
+    // A pending picture drawn pixel for pixel onto the window samples only the texels of the port: its
+    // texture is made of that part now (and a pixel around it), the whole once the frame is presented (the
+    // title's world map, 2560x1440: 2.4 ms instead of 17 ms before the first frame). Any other draw, or one
+    // that needs more than the part, makes the whole.
+    if (p.pending) {
+        const bool oneToOne = c.xscale == 1 && c.yscale == 1 && unitScale(view, box) == 1 && a.x == std::floor(a.x) &&
+                              a.y == std::floor(a.y);
+        SDL_Rect need = src;
+        if (oneToOne) {
+            const SDL_Rect port{clip_.x - static_cast<int>(a.x) + src.x - 1, clip_.y - static_cast<int>(a.y) + src.y - 1,
+                                clip_.w + 2, clip_.h + 2};
+            if (!SDL_IntersectRect(&src, &port, &need))
+                return;  // none of it shows
+        }
+        const SDL_Rect& h = p.held;
+        const bool covered = p.texture && h.x <= need.x && h.y <= need.y && h.x + h.w >= need.x + need.w &&
+                             h.y + h.h >= need.y + need.h;
+        if (!covered && !makeTexture(c.sprite, p, need, oneToOne)) {
+            drawPlaceholder(c.sprite, p, c, view, box);
+            return;
+        }
+        if (h.w < p.texW || h.h < p.texH) {
+            // Only the part: the source and its place on the window are cut alike, pixel for pixel.
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&src, &h, &cut))
+                return;
+            dst = SDL_FRect{static_cast<float>(a.x + (cut.x - src.x)), static_cast<float>(a.y + (cut.y - src.y)),
+                            static_cast<float>(cut.w), static_cast<float>(cut.h)};
+            src = SDL_Rect{cut.x - h.x, cut.y - h.y, cut.w, cut.h};
+        }
+    }
     int flip = SDL_FLIP_NONE;
     if (c.xscale < 0)
         flip |= SDL_FLIP_HORIZONTAL;
@@ -298,6 +374,7 @@ void Renderer::draw(const engine::DisplayList& list, const engine::View& view)
     const SDL_Rect clip{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                         static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
     for (const engine::DrawCommand& command : list) {
         if (const auto* s = std::get_if<engine::SpriteCommand>(&command))
             drawSprite(*s, view, box);

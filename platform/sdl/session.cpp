@@ -183,6 +183,7 @@ void Session::render()
 {
     renderer_->draw(runtime_->displayList(), runtime_->view());
     SDL_RenderPresent(sdlRenderer_);
+    renderer_->presented();
 }
 
 bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
@@ -206,6 +207,7 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     if (shot)
         SDL_FreeSurface(shot);
     SDL_RenderPresent(sdlRenderer_);
+    renderer_->presented();
     return ok;
 }
 
