@@ -45,18 +45,29 @@ MixerAudio::~MixerAudio()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+namespace {
+
+// A sound's file opened by load (Mix_LoadWAV_RW or Mix_LoadMUS_RW, which take the stream over); null with why.
+template <typename Ptr, typename Load>
+Ptr openSound(const SoundAsset& asset, std::string& why, Load load)
+{
+    Ptr sound;
+    if (SDL_RWops* rw = openAsset(asset.file, why); !rw)
+        why = "cannot be used: " + asset.file.string() + " " + why + "; silent";
+    else if (sound.reset(load(rw)); !sound)
+        why = std::string("cannot be loaded (") + Mix_GetError() + "); silent";
+    return sound;
+}
+
+}  // namespace
+
 Mix_Chunk* MixerAudio::chunk(const std::string& name)
 {
     return chunks_
         .get(
             name,
             [](const SoundAsset& asset, std::string& why) {
-                ChunkPtr c;
-                if (SDL_RWops* rw = openAsset(asset.file, why); !rw)
-                    why = "cannot be used: " + asset.file.string() + " " + why + "; silent";
-                else if (c.reset(Mix_LoadWAV_RW(rw, 1)); !c)
-                    why = std::string("cannot be loaded (") + Mix_GetError() + "); silent";
-                return c;
+                return openSound<ChunkPtr>(asset, why, [](SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); });
             },
             [](std::string& why) {
                 why = "is not in the asset manifest; silent";
@@ -71,12 +82,8 @@ Mix_Music* MixerAudio::music(const std::string& name)
         .get(
             name,
             [](const SoundAsset& asset, std::string& why) {
-                MusicPtr m;
-                if (SDL_RWops* rw = openAsset(asset.file, why); !rw)
-                    why = "cannot be used: " + asset.file.string() + " " + why + "; silent";
-                else if (m.reset(Mix_LoadMUS_RW(rw, 1)); !m)  // the music owns the stream, read as it plays
-                    why = std::string("cannot be loaded (") + Mix_GetError() + "); silent";
-                return m;
+                // The music keeps the stream, which it reads as it plays.
+                return openSound<MusicPtr>(asset, why, [](SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); });
             },
             [](std::string&) { return MusicPtr(); })  // play() only asks for music that the manifest lists
         .get();
