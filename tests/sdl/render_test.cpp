@@ -232,8 +232,9 @@ TEST(SdlRenderLarge, APictureDrawnInPartShowsAsWhole)
                 differ += a.r != b.r || a.g != b.g || a.b != b.b;
             }
         EXPECT_EQ(differ, 0);
-        if (c.scaledToo)  // the whole picture at half its size from (600, 300): its far corner at (1399, 749)
+        if (c.scaledToo) {  // the whole picture at half its size from (600, 300): its far corner at (1399, 749)
             EXPECT_NEAR(pixel(frames[0], 1000, 500).b, 800 / 256 * 32, 32);
+        }
         SDL_FreeSurface(frames[0]);
         SDL_FreeSurface(frames[1]);
         EXPECT_EQ(log.str(), "");
