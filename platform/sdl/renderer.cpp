@@ -246,7 +246,8 @@ bool Renderer::makeTexture(const std::string& name, Picture& p, const SDL_Rect& 
         p.pending.reset();
     }
     if (!p.texture) {
-        warn_.say("picture", name, "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder");
+        warn_.say("picture", name,
+                  "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder");
         p.pending.reset();
         return false;
     }
@@ -295,8 +296,9 @@ void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& vi
                               a.y == std::floor(a.y);
         SDL_Rect need = src;
         if (oneToOne) {
-            const SDL_Rect port{clip_.x - static_cast<int>(a.x) + src.x - 1, clip_.y - static_cast<int>(a.y) + src.y - 1,
-                                clip_.w + 2, clip_.h + 2};
+            // The port in the picture's pixels, and one around it.
+            const SDL_Rect port{clip_.x - static_cast<int>(a.x) + src.x - 1,
+                                clip_.y - static_cast<int>(a.y) + src.y - 1, clip_.w + 2, clip_.h + 2};
             if (!SDL_IntersectRect(&src, &port, &need))
                 return;  // none of it shows
         }

@@ -197,7 +197,8 @@ const TextCache::Text& TextCache::get(const engine::TextCommand& c)
     if (!f.font) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             if (widths[i] > 0)
-                t.boxes.push_back(SDL_Rect{lineX(widths[i]), static_cast<int>(i) * lineSkip + 2, widths[i], lineSkip - 4});
+                t.boxes.push_back(
+                    SDL_Rect{lineX(widths[i]), static_cast<int>(i) * lineSkip + 2, widths[i], lineSkip - 4});
     } else if (t.w > 0 && t.h > 0) {
         t.texH = t.h + std::max(0, TTF_FontHeight(f.font) - lineSkip);
         SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, t.w, t.texH, 32, SDL_PIXELFORMAT_ARGB8888));
