@@ -21,6 +21,7 @@ int runWindow(const engine::GameContent& game, const Options& options)
     run.room = options.room;
     run.script = options.script;
     run.screenshot = options.screenshot;
+    run.endsProcess = true;
     run.networkConnected = platform::networkInterfaceUp;
     // Closing the window ends the game as quitting does: the count of wins is kept first.
     run.onWindowClosed = [](engine::Runtime& rt) { levelkit::writeSuccess(rt.settings(), rt.globals().success); };

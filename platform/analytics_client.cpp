@@ -1,8 +1,10 @@
 #include "platform/analytics_client.hpp"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/analytics_form.hpp"
 
@@ -19,22 +21,65 @@ size_t discardBody(char*, size_t size, size_t count, void*) { return size * coun
 
 CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
 
+// The part of libcurl the worker uses, loaded at the first post and kept for the process (unloading
+// a TLS library is not safe). libcurl.so.4 is the name of its one ABI since 2006.
+struct Curl {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_wakeup) multiWakeup;
+    decltype(&curl_multi_add_handle) multiAdd;
+    decltype(&curl_multi_remove_handle) multiRemove;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_poll) multiPoll;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_cleanup) easyCleanup;
+};
+
+// Null when libcurl cannot be loaded or started.
+const Curl* curl()
+{
+    static const Curl* const loaded = []() -> const Curl* {
+        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static Curl c;
+        bool complete = true;
+        auto bind = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+            complete = complete && fn;
+        };
+        bind(c.globalInit, "curl_global_init");
+        bind(c.multiInit, "curl_multi_init");
+        bind(c.multiCleanup, "curl_multi_cleanup");
+        bind(c.multiWakeup, "curl_multi_wakeup");
+        bind(c.multiAdd, "curl_multi_add_handle");
+        bind(c.multiRemove, "curl_multi_remove_handle");
+        bind(c.multiPerform, "curl_multi_perform");
+        bind(c.multiPoll, "curl_multi_poll");
+        bind(c.easyInit, "curl_easy_init");
+        bind(c.easySetopt, "curl_easy_setopt");
+        bind(c.easyCleanup, "curl_easy_cleanup");
+        if (!complete || c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        return &c;
+    }();
+    return loaded;
+}
+
 }  // namespace
 
 WebAnalytics::WebAnalytics(WebAnalyticsOptions options)
     : options_(std::move(options)), clientId_(randomClientId())
 {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
-    worker_ = std::thread([this] { run(); });
 }
 
 WebAnalytics::~WebAnalytics()
 {
     shutdown();
     if (multi_)
-        curl_multi_cleanup(asMulti(multi_));
-    curl_global_cleanup();
+        curl()->multiCleanup(asMulti(multi_));
 }
 
 void WebAnalytics::setup(std::string_view propertyId, bool dryRun)
@@ -55,6 +100,8 @@ void WebAnalytics::send(std::string_view name, std::string_view value)
         while (queue_.size() >= options_.queueLimit)
             queue_.pop_front();
         queue_.push_back({std::string(name), std::string(value)});
+        if (!worker_.joinable())
+            worker_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
 }
@@ -67,17 +114,19 @@ std::size_t WebAnalytics::queued() const
 
 void WebAnalytics::shutdown()
 {
+    void* multi = nullptr;
     {
         std::lock_guard lock(mutex_);
         if (!stopping_) {
             stopping_ = true;
             deadline_ = Clock::now() + options_.drainLimit;
         }
+        multi = multi_;
     }
     wake_.notify_one();
-    if (multi_)
-        curl_multi_wakeup(asMulti(multi_));  // a post in flight rechecks the deadline at once
-    if (worker_.joinable())
+    if (multi)
+        curl()->multiWakeup(asMulti(multi));  // a post in flight rechecks the deadline at once
+    if (worker_.joinable())  // no longer started by send() once stopping
         worker_.join();
 }
 
@@ -110,38 +159,47 @@ void WebAnalytics::run()
 
 void WebAnalytics::post(const Event& event, const std::string& propertyId)
 {
-    if (!multi_)
+    const Curl* c = curl();
+    if (!c)
         return;
-    CURL* easy = curl_easy_init();
+    CURLM* multi = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (!multi_)
+            multi_ = c->multiInit();
+        multi = asMulti(multi_);
+    }
+    if (!multi)
+        return;
+    CURL* easy = c->easyInit();
     if (!easy)
         return;
     const std::string body = analyticsEventForm(propertyId, clientId_, event.name, event.value);
-    curl_easy_setopt(easy, CURLOPT_URL, options_.collectorUrl.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.requestTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    c->easySetopt(easy, CURLOPT_URL, options_.collectorUrl.c_str());
+    c->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    c->easySetopt(easy, CURLOPT_POST, 1L);
+    c->easySetopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    c->easySetopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    c->easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options_.requestTimeout.count()));
+    c->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // An abandoned post must not wait for a slow name lookup to finish: the end keeps its bound.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "animal-sudoku");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, discardBody);
+    c->easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    c->easySetopt(easy, CURLOPT_USERAGENT, "animal-sudoku");
+    c->easySetopt(easy, CURLOPT_WRITEFUNCTION, discardBody);
 
-    CURLM* multi = asMulti(multi_);
-    if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
+    if (c->multiAdd(multi, easy) == CURLM_OK) {
         int running = 1;
         while (running > 0) {
-            if (curl_multi_perform(multi, &running) != CURLM_OK || running == 0)
+            if (c->multiPerform(multi, &running) != CURLM_OK || running == 0)
                 break;
             const milliseconds wait = waitAllowance(kPollSlice);
             if (wait.count() == 0)
                 break;  // out of drain time: the post is abandoned
-            curl_multi_poll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
+            c->multiPoll(multi, nullptr, 0, static_cast<int>(wait.count()), nullptr);
         }
-        curl_multi_remove_handle(multi, easy);
+        c->multiRemove(multi, easy);
     }
-    curl_easy_cleanup(easy);
+    c->easyCleanup(easy);
 }
 
 }  // namespace platform

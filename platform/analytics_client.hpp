@@ -24,6 +24,9 @@ struct WebAnalyticsOptions {
 // with libcurl, so the game's steps never wait for the network. Failed posts are dropped without
 // retry and without telling anyone; nothing is logged, the property identifier least of all.
 // Before setup(), and with the dry-run flag, events are dropped and nothing leaves the machine.
+// The worker starts with the first event and loads libcurl for its first post: a game that sends
+// nothing never pays for either (libcurl's TLS, Kerberos and LDAP chain is a tenth of the start).
+// Without libcurl on the machine, events are dropped like failed posts.
 class WebAnalytics final : public engine::Analytics {
 public:
     explicit WebAnalytics(WebAnalyticsOptions options);
@@ -53,7 +56,6 @@ private:
 
     const WebAnalyticsOptions options_;
     const std::string clientId_;
-    void* multi_ = nullptr;  // CURLM*, owned; woken from shutdown()
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -62,7 +64,8 @@ private:
     bool ready_ = false;  // set up, and not a dry run
     bool stopping_ = false;
     std::chrono::steady_clock::time_point deadline_{};
-    std::thread worker_;
+    void* multi_ = nullptr;  // CURLM*, owned; made by the worker, woken from shutdown()
+    std::thread worker_;     // started by the first event; not started again once stopping
 };
 
 }  // namespace platform

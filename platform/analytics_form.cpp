@@ -1,7 +1,5 @@
 #include "platform/analytics_form.hpp"
 
-#include <curl/curl.h>
-
 #include <array>
 #include <cstdio>
 #include <random>
@@ -10,14 +8,24 @@ namespace platform {
 
 namespace {
 
+// Percent-encoding of every byte but the unreserved ones (letters, digits, "-._~"), as libcurl's
+// curl_easy_escape does; written here so that forming an event does not need libcurl loaded.
 std::string escape(std::string_view text)
 {
-    // The easy handle argument of curl_easy_escape is unused by this libcurl; none is needed.
-    char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
-    if (!escaped)
-        return {};
-    std::string out(escaped);
-    curl_free(escaped);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
     return out;
 }
 

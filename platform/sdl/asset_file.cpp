@@ -32,23 +32,23 @@ bool readAssetFile(const std::filesystem::path& file, std::string& bytes, std::s
 
 namespace {
 
-// An SDL stream over bytes it owns.
+// An SDL stream over bytes it shares.
 struct OwnedBytes {
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     std::size_t at = 0;
 };
 
 OwnedBytes& owned(SDL_RWops* rw) { return *static_cast<OwnedBytes*>(rw->hidden.unknown.data1); }
 
-Sint64 ownedSize(SDL_RWops* rw) { return static_cast<Sint64>(owned(rw).bytes.size()); }
+Sint64 ownedSize(SDL_RWops* rw) { return static_cast<Sint64>(owned(rw).bytes->size()); }
 
 Sint64 ownedSeek(SDL_RWops* rw, Sint64 offset, int whence)
 {
     OwnedBytes& o = owned(rw);
     const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(o.at)
-                                                                           : static_cast<Sint64>(o.bytes.size());
+                                                                           : static_cast<Sint64>(o.bytes->size());
     const Sint64 to = base + offset;
-    if (to < 0 || to > static_cast<Sint64>(o.bytes.size()))
+    if (to < 0 || to > static_cast<Sint64>(o.bytes->size()))
         return SDL_SetError("seek outside the asset");
     o.at = static_cast<std::size_t>(to);
     return to;
@@ -59,8 +59,8 @@ size_t ownedRead(SDL_RWops* rw, void* out, size_t size, size_t count)
     OwnedBytes& o = owned(rw);
     if (size == 0)
         return 0;
-    const std::size_t whole = std::min(count, (o.bytes.size() - o.at) / size);
-    std::memcpy(out, o.bytes.data() + o.at, whole * size);
+    const std::size_t whole = std::min(count, (o.bytes->size() - o.at) / size);
+    std::memcpy(out, o.bytes->data() + o.at, whole * size);
     o.at += whole * size;
     return whole;
 }
@@ -81,6 +81,11 @@ SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why)
     std::string bytes;
     if (!readAssetFile(file, bytes, why))
         return nullptr;
+    return openAssetBytes(std::make_shared<const std::string>(std::move(bytes)), why);
+}
+
+SDL_RWops* openAssetBytes(std::shared_ptr<const std::string> bytes, std::string& why)
+{
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) {
         why = std::string("cannot be opened (") + SDL_GetError() + ")";

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace sdlfront {
@@ -20,6 +21,9 @@ bool readAssetFile(const std::filesystem::path& file, std::string& bytes, std::s
 // An asset file as SDL reads it, from memory that the stream owns and frees when it is closed: what
 // SDL_ttf and SDL_mixer stream from keeps it as long as they need it. Null with the reason in why.
 SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why);
+// A stream over bytes already read, which it shares: one font file serves every size it is opened at.
+// Null with the reason in why.
+SDL_RWops* openAssetBytes(std::shared_ptr<const std::string> bytes, std::string& why);
 
 // A picture decoded from a PNG file whose structure was checked first (see checkPng); null with the
 // reason in why.

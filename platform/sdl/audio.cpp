@@ -8,15 +8,17 @@
 
 namespace sdlfront {
 
-MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn) : manifest_(manifest), warn_(warn)
+MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn)
+    : manifest_(manifest), warn_(warn), chunks_(manifest.sounds, manifest, warn_, "sound"),
+      musics_(manifest.sounds, manifest, warn_, "sound")
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        warn_ << "animal-sudoku: no audio (" << SDL_GetError() << "); playing silent\n";
+        warn << "animal-sudoku: no audio (" << SDL_GetError() << "); playing silent\n";
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        warn_ << "animal-sudoku: no audio device (" << Mix_GetError() << "); playing silent\n";
+        warn << "animal-sudoku: no audio device (" << Mix_GetError() << "); playing silent\n";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -34,60 +36,57 @@ MixerAudio::~MixerAudio()
         return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    for (auto& [name, c] : chunks_)
-        if (c)
-            Mix_FreeChunk(c);
-    for (auto& [name, m] : musics_)
-        if (m)
-            Mix_FreeMusic(m);
+    chunks_.clear();
+    musics_.clear();
+    if (leaveDevice_)
+        return;
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::warnOnce(const std::string& name, const std::string& why)
+namespace {
+
+// A sound's file opened by load (Mix_LoadWAV_RW or Mix_LoadMUS_RW, which take the stream over); null with why.
+template <typename Ptr, typename Load>
+Ptr openSound(const SoundAsset& asset, std::string& why, Load load)
 {
-    if (warned_.insert(name).second)
-        warn_ << "animal-sudoku: sound " << name << " " << why << "; silent\n";
+    Ptr sound;
+    if (SDL_RWops* rw = openAsset(asset.file, why); !rw)
+        why = "cannot be used: " + asset.file.string() + " " + why + "; silent";
+    else if (sound.reset(load(rw)); !sound)
+        why = std::string("cannot be loaded (") + Mix_GetError() + "); silent";
+    return sound;
 }
+
+}  // namespace
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name)
 {
-    auto found = chunks_.find(name);
-    if (found != chunks_.end())
-        return found->second;
-    Mix_Chunk* c = nullptr;
-    auto asset = manifest_.sounds.find(name);
-    std::string why;
-    if (asset == manifest_.sounds.end()) {
-        if (!manifest_.unread && !manifest_.refused.count(name))
-            warnOnce(name, "is not in the asset manifest");
-    } else if (SDL_RWops* rw = openAsset(asset->second.file, why); !rw) {
-        warnOnce(name, "cannot be used: " + asset->second.file.string() + " " + why);
-    } else if (!(c = Mix_LoadWAV_RW(rw, 1))) {
-        warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
-    }
-    chunks_.emplace(name, c);
-    return c;
+    return chunks_
+        .get(
+            name,
+            [](const SoundAsset& asset, std::string& why) {
+                return openSound<ChunkPtr>(asset, why, [](SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); });
+            },
+            [](std::string& why) {
+                why = "is not in the asset manifest; silent";
+                return ChunkPtr();
+            })
+        .get();
 }
 
 Mix_Music* MixerAudio::music(const std::string& name)
 {
-    auto found = musics_.find(name);
-    if (found != musics_.end())
-        return found->second;
-    Mix_Music* m = nullptr;
-    auto asset = manifest_.sounds.find(name);
-    std::string why;
-    if (asset == manifest_.sounds.end()) {
-        // play() only asks for music that the manifest lists
-    } else if (SDL_RWops* rw = openAsset(asset->second.file, why); !rw) {
-        warnOnce(name, "cannot be used: " + asset->second.file.string() + " " + why);
-    } else if (!(m = Mix_LoadMUS_RW(rw, 1))) {  // the music owns the stream, which it reads as it plays
-        warnOnce(name, std::string("cannot be loaded (") + Mix_GetError() + ")");
-    }
-    musics_.emplace(name, m);
-    return m;
+    return musics_
+        .get(
+            name,
+            [](const SoundAsset& asset, std::string& why) {
+                // The music keeps the stream, which it reads as it plays.
+                return openSound<MusicPtr>(asset, why, [](SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); });
+            },
+            [](std::string&) { return MusicPtr(); })  // play() only asks for music that the manifest lists
+        .get();
 }
 
 void MixerAudio::play(std::string_view soundView, int priority, bool loop)

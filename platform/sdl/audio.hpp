@@ -3,13 +3,13 @@
 #include <SDL_mixer.h>
 
 #include <iosfwd>
-#include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/services.hpp"
+#include "platform/sdl/asset_cache.hpp"
 #include "platform/sdl/manifest.hpp"
+#include "platform/sdl/sdl_handles.hpp"
 
 namespace sdlfront {
 
@@ -38,6 +38,10 @@ public:
     bool isPlaying(std::string_view sound) const override;
 
     bool available() const { return open_; }
+    // For a process that ends next: the device stays open and the exit closes it. Closing it waits for SDL's
+    // audio thread to drain two buffers (some 50 ms); with every channel halted first there is nothing left
+    // to hear. Everything else is still freed.
+    void leaveDeviceToExit() { leaveDevice_ = true; }
 
 private:
     struct Channel {
@@ -46,16 +50,15 @@ private:
     };
     Mix_Chunk* chunk(const std::string& name);
     Mix_Music* music(const std::string& name);
-    void warnOnce(const std::string& name, const std::string& why);
 
     const Manifest& manifest_;
-    std::ostream& warn_;
+    WarnOnce warn_;
     bool open_ = false;
-    std::unordered_map<std::string, Mix_Chunk*> chunks_;  // null: could not load
-    std::unordered_map<std::string, Mix_Music*> musics_;
+    bool leaveDevice_ = false;
+    AssetCache<SoundAsset, ChunkPtr> chunks_;  // null: could not load
+    AssetCache<SoundAsset, MusicPtr> musics_;
     std::string musicName_;
     std::vector<Channel> channels_;
-    std::set<std::string> warned_;
 };
 
 }  // namespace sdlfront

@@ -24,6 +24,9 @@ struct RunOptions {
     // Runs when the player closes the window, before the front end leaves: the game keeps what the
     // quit flow would have kept (the count of wins).
     std::function<void(engine::Runtime&)> onWindowClosed;
+    // The process ends after the run (the game's binary): SDL's audio device is left for the exit to close,
+    // so that a quit does not wait for it to drain.
+    bool endsProcess = false;
 };
 
 // Plays the game in a window at 30 steps per second until it ends or the window closes; with a script and

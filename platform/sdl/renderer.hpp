@@ -1,23 +1,64 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
-#include <cstdint>
-#include <filesystem>
+#include <atomic>
 #include <iosfwd>
-#include <set>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/display_list.hpp"
 #include "engine/sprite.hpp"
 #include "engine/view.hpp"
+#include "platform/sdl/asset_cache.hpp"
 #include "platform/sdl/manifest.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/text_cache.hpp"
 #include "platform/sdl/viewport.hpp"
 
 namespace sdlfront {
+
+// A picture decoded ahead (null when missing or unreadable: why says why).
+struct LoadedPicture {
+    SurfacePtr surface;
+    std::string why;
+};
+
+// What a Preloader did: pictures decoded and fonts opened.
+struct Preload {
+    std::unordered_map<std::string, LoadedPicture> pictures;
+    FontFiles fonts;
+};
+
+// Work done ahead on other threads while the window and its renderer come up: the first room's pictures
+// decoded and made ready for their textures, the manifest's fonts opened with their common glyphs rendered
+// once (on one thread: SDL_ttf is not for concurrent use). The threads are all made at once by the calling
+// thread: one made later, while that thread loads the GL driver, would wait behind the loader's lock.
+// Needs TTF_Init and IMG_Init done, and no other use of SDL_ttf until take().
+class Preloader {
+public:
+    Preloader(const Manifest& manifest, const std::vector<std::string>& pictures, unsigned threads);
+    ~Preloader();  // waits for the threads; what was not taken is freed
+    Preloader(const Preloader&) = delete;
+    Preloader& operator=(const Preloader&) = delete;
+
+    // Waits for the work and hands it over.
+    Preload take();
+
+private:
+    void openFonts();
+    void decode();
+    void join();
+
+    const Manifest& manifest_;
+    std::vector<std::string> todo_;
+    std::vector<LoadedPicture> loaded_;
+    std::atomic<std::size_t> next_{0};
+    FontFiles fonts_;
+    std::vector<std::thread> workers_;
+};
 
 // Draws display lists into an SDL renderer: sprites from their strip pictures, texts in their fonts, through
 // the view and the letterboxed port. Pictures and fonts load on first use. A missing, damaged or oversized
@@ -33,70 +74,42 @@ public:
     // Clears the output and draws the list; the caller presents.
     void draw(const engine::DisplayList& list, const engine::View& view);
 
-    // Work done ahead on other threads while the window opens: pictures decoded (null when missing or
-    // unreadable) and the manifest's fonts opened with their common glyphs rendered once. Needs TTF_Init
-    // and IMG_Init done, and no other use of SDL_ttf meanwhile.
-    struct Loaded {
-        SDL_Surface* surface = nullptr;  // null: why says why
-        std::string why;
-    };
-    struct Preload {
-        std::unordered_map<std::string, Loaded> pictures;
-        std::unordered_map<std::string, TTF_Font*> fonts;  // by fontKey
-        std::unordered_map<std::string, std::string> fontErrors;  // by fontKey, for the fonts that are null
-        void release();  // frees what was not adopted
-    };
-    static Preload preload(const Manifest& manifest, const std::vector<std::string>& pictures, unsigned threads);
-    // Takes preloaded pictures over as textures and fonts as open faces.
+    // Takes preloaded pictures over, to be made textures when first drawn, and fonts as open faces.
     void adopt(Preload&& preload);
-
-    // Faces tried, in order, when a font is missing.
-    static std::vector<std::filesystem::path> fallbackFaces();
-    std::size_t cachedTexts() const { return texts_.size(); }
+    // The frame was presented: the pictures it drew only in part are made textures in full now, before the
+    // next frame is due.
+    void presented();
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr;  // null: missing, draw the placeholder
+        TexturePtr texture;  // null (and nothing pending): missing, draw the placeholder
         int frames = 1, width = 32, height = 32, xorigin = 0, yorigin = 0;
-        int texW = 0, texH = 0;
-    };
-    struct Face {
-        TTF_Font* font = nullptr;  // null: no face at all, draw outline boxes
-        int size = 16;
-    };
-    struct Text {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;  // the block as laid out: lines times the line height
-        int texH = 0;      // the picture, which may reach below the last line (descenders)
-        std::vector<SDL_Rect> boxes;  // outline boxes when there is no face
-        std::uint64_t lastUsed = 0;
+        int texW = 0, texH = 0;  // the whole picture
+        SurfacePtr pending;  // a preloaded picture whose texture is not made in full yet
+        SDL_Rect held{};     // the part of the picture the texture holds
     };
 
-    const Picture& picture(const std::string& name);
-    const Picture& makePicture(const std::string& name, const Loaded& loaded);
-    // Opens a face from a file read whole (so a damaged or special file fails at once); null with why.
-    static TTF_Font* openFont(const std::filesystem::path& file, int size, std::string& why);
-    const Face& face(const std::string& name);
-    Text& text(const engine::TextCommand& command);
+    // The picture of name, made now from loaded (or from its file, when null) if it is new.
+    Picture& picture(const std::string& name, LoadedPicture* loaded = nullptr);
+    Picture makePicture(const std::string& name, const SpriteAsset& asset, LoadedPicture loaded, bool defer,
+                        std::string& why);
+    // Makes the texture of a pending picture for a draw of its area need; false when it cannot be made.
+    bool makeTexture(const std::string& name, Picture& p, const SDL_Rect& need, bool oneToOne);
+    // The size and origin of name's frames as the game's sprite table has them.
+    Picture shape(const std::string& name) const;
     void drawSprite(const engine::SpriteCommand& c, const engine::View& view, const Letterbox& box);
     void drawText(const engine::TextCommand& c, const engine::View& view, const Letterbox& box);
     void drawPlaceholder(const std::string& name, const Picture& p, const engine::SpriteCommand& c,
                          const engine::View& view, const Letterbox& box);
-    void warnOnce(const std::string& what, const std::string& name, const std::string& why);
-    TTF_Font* openFallback(int size);
 
     SDL_Renderer* renderer_;
-    const Manifest& manifest_;
     const engine::SpriteTable& sprites_;
-    std::ostream& warn_;
-    bool ttf_ = false;
-    std::unordered_map<std::string, Picture> pictures_;
-    std::unordered_map<std::string, Face> faces_;
-    std::unordered_map<std::string, TTF_Font*> fontFiles_;  // "<file>@<size>"
-    std::unordered_map<std::string, std::string> fontErrors_;  // why a null entry of fontFiles_ is null
-    std::unordered_map<std::string, Text> texts_;
-    std::set<std::string> warned_;
-    std::uint64_t frame_ = 0;
+    WarnOnce warn_;
+    bool ttf_;
+    AssetCache<SpriteAsset, Picture> pictures_;
+    TextCache texts_;
+    SDL_Rect clip_{};  // the port in the output, while a frame is drawn
+    std::vector<std::string> partial_;  // pictures drawn in part this frame
 };
 
 }  // namespace sdlfront

@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <future>
 #include <ostream>
 #include <thread>
 
@@ -13,6 +12,9 @@ namespace sdlfront {
 
 namespace {
 constexpr std::int64_t kStepMicros = 1'000'000 / 30;
+// Threads that decode the first room's pictures and open the fonts while the renderer comes up. More
+// would only compete with the renderer's own start for the processor.
+constexpr unsigned kPreloadThreads = 2;
 }
 
 void SdlSystem::openUrl(std::string_view url)
@@ -46,10 +48,14 @@ Session::~Session()
     if (window_)
         SDL_DestroyWindow(window_);
     runtime_.reset();
+    if (audio_ && options_.endsProcess)
+        audio_->leaveDeviceToExit();
     audio_.reset();
     if (ttf_)
         TTF_Quit();
-    if (sdl_)
+    if (sdl_ && options_.endsProcess)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);  // the audio is the exit's
+    else if (sdl_)
         SDL_Quit();
 }
 
@@ -111,13 +117,7 @@ bool Session::open(std::string& error)
     for (const auto& placement : room.instances)
         if (const engine::Kind* kind = game_.kinds.find(placement.kind); kind && !kind->sprite.empty())
             first.push_back(kind->sprite);
-    auto decoded = std::async(std::launch::async, [this, first] {
-        Renderer::Preload ready =
-            Renderer::preload(manifest_, first, std::max(1u, std::thread::hardware_concurrency() / 2));
-        SDL_TLSCleanup();  // an error SDL noted on this thread (a damaged font) would outlive it otherwise
-        return ready;
-    });
-    auto discard = [&decoded] { decoded.get().release(); };
+    Preloader preloader(manifest_, first, kPreloadThreads);
 
     const engine::Screen& screen = runtime_->screen();
     appliedW_ = screen.windowW;
@@ -126,7 +126,6 @@ bool Session::open(std::string& error)
                                std::max(1, appliedH_), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
-        discard();
         return false;
     }
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -134,12 +133,10 @@ bool Session::open(std::string& error)
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
-        discard();
         return false;
     }
-    Renderer::Preload ready = decoded.get();
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, manifest_, game_.sprites, warn_);
-    renderer_->adopt(std::move(ready));
+    renderer_->adopt(preloader.take());
     return true;
 }
 
@@ -187,6 +184,7 @@ void Session::render()
 {
     renderer_->draw(runtime_->displayList(), runtime_->view());
     SDL_RenderPresent(sdlRenderer_);
+    renderer_->presented();
 }
 
 bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
@@ -212,6 +210,7 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     if (shot)
         SDL_FreeSurface(shot);
     SDL_RenderPresent(sdlRenderer_);
+    renderer_->presented();
     return ok;
 }
 

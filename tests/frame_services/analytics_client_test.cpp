@@ -20,6 +20,9 @@ TEST(AnalyticsForm, EncodesEveryField)
               "v=1&tid=UA-12345678-1&cid=c-1&t=event&ec=game&ea=Success&el=12");
     EXPECT_EQ(platform::analyticsEventForm("UA-1&x=2", "c", "a b&c=d", "caf\xC3\xA9+%"),
               "v=1&tid=UA-1%26x%3D2&cid=c&t=event&ec=game&ea=a%20b%26c%3Dd&el=caf%C3%A9%2B%25");
+    // Only letters, digits and "-._~" stand as they are.
+    EXPECT_EQ(platform::analyticsEventForm("Az09-._~", "/:?#", "", "\x01\x7F"),
+              "v=1&tid=Az09-._~&cid=%2F%3A%3F%23&t=event&ec=game&ea=&el=%01%7F");
 }
 
 TEST(AnalyticsForm, ClientIdsAreRandomUuids)

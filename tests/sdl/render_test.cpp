@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -164,6 +165,80 @@ TEST_F(SdlRender, NoAssetsAtAllStillDraws)
     // One line says why, none follows for each picture, sound or font.
     EXPECT_EQ(log.str(), "animal-sudoku: asset folder " + (data.path() / "nothing-here").string() +
                              " is missing or not a folder; playing with placeholders\n");
+}
+
+// The first room's pictures are made textures only as far as the first frame samples them when it draws
+// them pixel for pixel: a picture larger than the window, drawn off its corner, shows the same in that
+// frame as in the next (when its texture is whole), and a scaled draw of it in the same frame needs it all.
+TEST(SdlRenderLarge, APictureDrawnInPartShowsAsWhole)
+{
+    testsupport::TempDir data;
+    const auto assets = data.path() / "assets";
+    std::filesystem::create_directories(assets / "sprites");
+    // 1600x900, opaque, every pixel told apart by its place: red x % 256, green y % 256, blue x / 256 * 32.
+    SDL_Surface* map = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < map->h; ++y)
+        for (int x = 0; x < map->w; ++x) {
+            auto* px = static_cast<Uint8*>(map->pixels) + y * map->pitch + x * 3;
+            px[0] = static_cast<Uint8>(x % 256);
+            px[1] = static_cast<Uint8>(y % 256);
+            px[2] = static_cast<Uint8>(x / 256 * 32);
+        }
+    ASSERT_EQ(IMG_SavePNG(map, (assets / "sprites/bg_map.png").c_str()), 0);
+    SDL_FreeSurface(map);
+    std::ofstream(assets / "manifest.json") << R"({"sprites": {"bg_map": {"file": "sprites/bg_map.png"}}})";
+
+    struct Case {
+        const char* what;
+        bool scaledToo;
+    };
+    for (const Case& c : {Case{"pixel for pixel", false}, Case{"and scaled", true}}) {
+        SCOPED_TRACE(c.what);
+        engine::GameContent game;
+        game.sprites.add("bg_map", {1600, 900, 0, 0, 1});
+        auto draws = std::make_shared<engine::Behaviour>();
+        draws->draw = [scaled = c.scaledToo](engine::Runtime& rt, engine::Instance&) {
+            rt.drawSprite("bg_map", 0, -300, -100, 1, 1);
+            if (scaled)
+                rt.drawSprite("bg_map", 0, 600, 300, 0.5, 0.5);
+        };
+        game.kinds.add({"obj_map", "bg_map", draws, {}, 0});
+        game.rooms.add({"rm_map", 1024, 576, "", {{"obj_map", 0, 0}}});
+        sdlfront::RunOptions options;
+        options.displaySet = true;
+        options.assetDir = assets;
+        options.dataDir = data.path();
+        std::ostringstream log;
+        sdlfront::Session session(game, options, log);
+        std::string error;
+        ASSERT_TRUE(session.open(error)) << error;
+        SDL_Surface* frames[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            session.step({});
+            const auto file = data.path() / ("frame" + std::to_string(i) + ".png");
+            ASSERT_TRUE(session.renderToPng(file, error)) << error;
+            frames[i] = IMG_Load(file.c_str());
+            ASSERT_NE(frames[i], nullptr);
+        }
+        EXPECT_EQ(pixel(frames[0], 0, 0).r, 300 % 256);
+        EXPECT_EQ(pixel(frames[0], 0, 0).g, 100);
+        EXPECT_EQ(pixel(frames[0], 0, 0).b, 32);
+        EXPECT_EQ(pixel(frames[0], 599, 575).r, 899 % 256);
+        EXPECT_EQ(pixel(frames[0], 599, 575).g, 675 % 256);
+        int differ = 0;
+        for (int y = 0; y < 576; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                const Rgb a = pixel(frames[0], x, y), b = pixel(frames[1], x, y);
+                differ += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        EXPECT_EQ(differ, 0);
+        if (c.scaledToo) {  // the whole picture at half its size from (600, 300): its far corner at (1399, 749)
+            EXPECT_NEAR(pixel(frames[0], 1000, 500).b, 800 / 256 * 32, 32);
+        }
+        SDL_FreeSurface(frames[0]);
+        SDL_FreeSurface(frames[1]);
+        EXPECT_EQ(log.str(), "");
+    }
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void writeAssets(const fs::path& dir)
     m["sounds"]["snd_long"] = {{"file", "sounds/snd_long.wav"}};
     m["sounds"]["snd_music"] = {{"file", "sounds/snd_music.wav"}, {"music", true}};
     // The manifest names files inside the asset folder only: the face is copied in.
-    for (const auto& face : sdlfront::Renderer::fallbackFaces()) {
+    for (const auto& face : sdlfront::TextCache::fallbackFaces()) {
         if (fs::exists(face)) {
             fs::create_directories(dir / "fonts");
             fs::copy_file(face, dir / "fonts" / face.filename(), fs::copy_options::overwrite_existing);
