@@ -30,7 +30,8 @@ int runWindow(const engine::GameContent& game, const Options& options)
     std::optional<platform::WebAnalytics> analytics;
     platform::SocialStandIn social;
     if (options.screenshot.empty())
-        analytics.emplace(platform::WebAnalyticsOptions{.collectorUrl = std::string(frame::settings::analytics_collector_url)});
+        analytics.emplace(
+            platform::WebAnalyticsOptions{.collectorUrl = std::string(frame::settings::analytics_collector_url)});
     run.analytics = analytics ? &*analytics : nullptr;
     run.social = &social;
     return sdlfront::run(game, run);  // on its way out the analytics client gives queued events two seconds

@@ -43,9 +43,9 @@ engine::GameContent desertStandIn()
         const char* sprite;
         double x, y;
     };
-    static const Button buttons[] = {{"spr_rgame", 24, 16},    {"spr_restart", 104, 16}, {"spr_sound", 616, 16},
-                                     {"spr_music", 536, 16},   {"spr_close", 696, 16},   {"spr_checkbtn", 104, 192},
-                                     {"spr_erase", 104, 272},  {"spr_erase_1", 104, 272}, {"spr_paused", 104, 352},
+    static const Button buttons[] = {{"spr_rgame", 24, 16},     {"spr_restart", 104, 16},  {"spr_sound", 616, 16},
+                                     {"spr_music", 536, 16},    {"spr_close", 696, 16},    {"spr_checkbtn", 104, 192},
+                                     {"spr_erase", 104, 272},   {"spr_erase_1", 104, 272}, {"spr_paused", 104, 352},
                                      {"spr_previous", 24, 496}, {"spr_next", 696, 496}};
     for (const Button& b : buttons) {
         game.sprites.add(b.sprite, {64, 64, 0, 0, 2});
@@ -78,8 +78,8 @@ engine::GameContent desertStandIn()
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             const bool given = (r + c) % 4 == 0;
-            room.instances.push_back({given ? std::string("obj_") + animals[(r * 2 + c) % 4] : "obj_empty",
-                                      192 + 64.0 * c, 192 + 64.0 * r});
+            room.instances.push_back(
+                {given ? std::string("obj_") + animals[(r * 2 + c) % 4] : "obj_empty", 192 + 64.0 * c, 192 + 64.0 * r});
         }
     for (int i = 0; i < 4; ++i)
         room.instances.push_back({std::string("obj_") + animals[i], 512, 192 + 64.0 * i});

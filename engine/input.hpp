@@ -13,7 +13,7 @@ struct Touch {
     bool pressed = false;  // went down in this step
     double rawX = 0;       // display pixels, independent of the view
     double rawY = 0;
-    double roomX = 0;      // the same point through the view
+    double roomX = 0;  // the same point through the view
     double roomY = 0;
 };
 

@@ -59,9 +59,15 @@ struct Instance {
     }
 
     template <class T>
-    T& as() { return dynamic_cast<T&>(*state); }
+    T& as()
+    {
+        return dynamic_cast<T&>(*state);
+    }
     template <class T>
-    T* tryAs() { return state ? dynamic_cast<T*>(state.get()) : nullptr; }
+    T* tryAs()
+    {
+        return state ? dynamic_cast<T*>(state.get()) : nullptr;
+    }
 };
 
 // The handler of a kind that, when its event comes, shows that frame and stands still (a button's

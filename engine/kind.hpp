@@ -41,11 +41,14 @@ struct Kind {
     std::string name;
     std::string sprite;  // may be empty: the kind has no picture and no shape
     std::shared_ptr<const Behaviour> behaviour;
-    std::any data;       // bound data of the role (a level slot, a dialog's constants, ...)
-    int depth = 0;       // drawn from the highest depth to the lowest
+    std::any data;  // bound data of the role (a level slot, a dialog's constants, ...)
+    int depth = 0;  // drawn from the highest depth to the lowest
 
     template <class T>
-    const T& dataAs() const { return std::any_cast<const T&>(data); }
+    const T& dataAs() const
+    {
+        return std::any_cast<const T&>(data);
+    }
 };
 
 class KindRegistry {

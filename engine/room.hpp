@@ -18,7 +18,7 @@ struct RoomDef {
     std::string name;
     int width = 1024;
     int height = 576;
-    std::string background;  // sprite drawn at (0, 0) under everything; may be empty
+    std::string background;            // sprite drawn at (0, 0) under everything; may be empty
     std::vector<Placement> instances;  // created in this order at every start of the room
     std::any data{};                   // bound data of the room (a level room's level); may be empty
 };

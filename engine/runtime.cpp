@@ -112,14 +112,15 @@ void Runtime::deactivate(std::string_view kind)
 bool Runtime::exists(std::string_view kindName) const
 {
     const Kind* kind = content_.kinds.find(kindName);
-    return std::any_of(instances_.begin(), instances_.end(), [&](const auto& i) { return live(*i) && i->kind == kind; });
+    return std::any_of(instances_.begin(), instances_.end(),
+                       [&](const auto& i) { return live(*i) && i->kind == kind; });
 }
 
 int Runtime::count(std::string_view kindName) const
 {
     const Kind* kind = content_.kinds.find(kindName);
-    return static_cast<int>(
-        std::count_if(instances_.begin(), instances_.end(), [&](const auto& i) { return live(*i) && i->kind == kind; }));
+    return static_cast<int>(std::count_if(instances_.begin(), instances_.end(),
+                                          [&](const auto& i) { return live(*i) && i->kind == kind; }));
 }
 
 Instance* Runtime::instanceAt(std::string_view kindName, double x, double y)
@@ -326,8 +327,9 @@ void Runtime::moveAndTestOutside()
             return;
         const Box box = shapeOf(i);
         const bool point = box.left == box.right;
-        const bool outside = point ? (i.x < 0 || i.y < 0 || i.x >= def.width || i.y >= def.height)
-                                   : (box.right <= 0 || box.bottom <= 0 || box.left >= def.width || box.top >= def.height);
+        const bool outside =
+            point ? (i.x < 0 || i.y < 0 || i.x >= def.width || i.y >= def.height)
+                  : (box.right <= 0 || box.bottom <= 0 || box.left >= def.width || box.top >= def.height);
         // The event comes once, when the instance leaves; staying outside does not repeat it.
         if (outside && !i.wasOutside)
             i.kind->behaviour->outsideRoom(*this, i);
@@ -354,7 +356,8 @@ void Runtime::draw()
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     eachLive([&](Instance& i) { order.push_back(&i); });
-    std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* i : order) {
         if (!live(*i))
             continue;

@@ -25,7 +25,7 @@ struct DialogDef {
     DialogReaction react = nullptr;  // none: the answer only closes the dialog
     bool onlyOne = false;            // a second one removes itself at once
     bool playsWinSound = false;
-    bool showsIcon = false;          // the other game's icon above the panel
+    bool showsIcon = false;  // the other game's icon above the panel
 };
 
 // The nine dialogs.

@@ -21,10 +21,11 @@ std::vector<DialogDef> makeTable()
         "touch the cell.##You can delete the filled cells by activating the Erase button. Touch the" + crlf +
         "Erase button for activation and touch again for deactivation.##Use the check button to see if the " + crlf +
         "cells are filled in correctly.##If you want to start over, touch the Restart button.";
-    const std::string credits = "Images: " + std::string(settings::credits_images_url) + "# Music: " +
-                                std::string(settings::credits_music_url);
+    const std::string credits =
+        "Images: " + std::string(settings::credits_images_url) + "# Music: " + std::string(settings::credits_music_url);
 
     // kind, picture, point, two buttons?, button offset, font, wrap width, text, then what differs.
+    // clang-format off
     return {
         {.kind = "obj_message1", .sprite = "spr_msg_big", .x = 512, .y = 288, .twoButtons = false,
          .buttonOffset = 55, .font = "fnt_text_mic", .wrapWidth = 536, .text = rules,
@@ -56,6 +57,7 @@ std::vector<DialogDef> makeTable()
          .text = "Drag the screen in any direction to see the rest of the map.#Pinch the screen to enlarge or "
                  "shrink the map."},
     };
+    // clang-format on
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/runtime.hpp"
 
 namespace frame {

@@ -1,6 +1,6 @@
-#include "frame/frame.hpp"
-#include "frame/buttons.hpp"
 #include "frame/registration.hpp"
+#include "frame/buttons.hpp"
+#include "frame/frame.hpp"
 
 namespace frame {
 

@@ -6,7 +6,7 @@
 namespace frame::detail {
 
 void addFrameSprites(engine::SpriteTable& sprites);
-void addStartUpKinds(engine::KindRegistry& kinds);      // controller
+void addStartUpKinds(engine::KindRegistry& kinds);       // controller
 void addServiceStartKinds(engine::KindRegistry& kinds);  // anlytics, facebookinit
 void addDialogKinds(engine::KindRegistry& kinds);        // obj_message1 .. obj_message9
 void addDialogButtonKinds(engine::KindRegistry& kinds);  // obj_buttonpegs, obj_button1, obj_button2

@@ -17,7 +17,10 @@ void addOpeningRooms(engine::GameContent& game)
     // start-up controller, sets the view from the display and starts where the map hint shows.
     // At 4:3 the view starts at x 128 to 896: the buttons stand inside that, the play button above
     // the "North America" label (x 365 to 925, y 375 to 455) and the row below it, left of it.
-    game.rooms.add({std::string(kTitleRoom), 2560, 1440, "bg_worldmap",
+    game.rooms.add({std::string(kTitleRoom),
+                    2560,
+                    1440,
+                    "bg_worldmap",
                     {kController,
                      {"anlytics", 0, 0},
                      {"facebookinit", 0, 0},
@@ -27,11 +30,17 @@ void addOpeningRooms(engine::GameContent& game)
                      {"obj_music", 224, 496},
                      {"obj_mir", 304, 496},
                      {"obj_vloseTitle", 696, 16}}});
-    game.rooms.add({std::string(kRulesRoom), 1024, 576, "bg_grassland_plain",
+    game.rooms.add({std::string(kRulesRoom),
+                    1024,
+                    576,
+                    "bg_grassland_plain",
                     // Right of the rules text (x 50 to 579) and inside a 4:3 view.
                     {kController, {"obj_play", 592, 96}, {"obj_rgame", 696, 16}}});
     // The rules dialog's OK opens the how-to-play dialog, whose OK goes on to the first level.
-    game.rooms.add({std::string(kHowToRoom), 1024, 576, "bg_grassland_plain",
+    game.rooms.add({std::string(kHowToRoom),
+                    1024,
+                    576,
+                    "bg_grassland_plain",
                     {kController, {"obj_message1", 512, 288}, {"obj_rgame", 24, 16}}});
 }
 
@@ -51,7 +60,10 @@ std::vector<engine::Placement> levelRoomButtons()
 
 void addExtraRoom(engine::GameContent& game)
 {
-    game.rooms.add({std::string(kExtraRoom), 1024, 576, "bg_tundra_plain",
+    game.rooms.add({std::string(kExtraRoom),
+                    1024,
+                    576,
+                    "bg_tundra_plain",
                     {kController,
                      {"obj_message4", 848, 288},
                      {"obj_message5", 848, 288},

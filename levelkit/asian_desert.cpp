@@ -17,7 +17,8 @@ LevelDefinition asianDesert()
         .timerColour = kBlack,
         .slots = {{
             {"baboon", "snd_baboon", "obj_baboon_1", "obj_baboon_11", "obj_baboon_111"},
-            {"Bactrian camel", "snd_bactriancamel", "obj_bactriancamel_2", "obj_bactriancamel_22", "obj_bactriancamel_222"},
+            {"Bactrian camel", "snd_bactriancamel", "obj_bactriancamel_2", "obj_bactriancamel_22",
+             "obj_bactriancamel_222"},
             {"gecko", "snd_gecko", "obj_gecko_3", "obj_gecko_33", "obj_gecko_333"},
             {"dragonfly", "snd_dragonfly", "obj_dragonfly_4", "obj_dragonfly_44", "obj_dragonfly_444"},
         }},

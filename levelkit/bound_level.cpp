@@ -33,17 +33,18 @@ std::shared_ptr<const BoundLevel> bindLevel(const LevelDefinition& def)
             if (const GridCell& cell = def.grid[row][col]; cell.toFill)
                 level->cellsToFill.push_back({cellPoint(col), cellPoint(row), cell.slot});
     for (const Deviation& deviation : def.deviations)
-        std::visit(Overloaded{
-                       [&](const TileWithoutPauseTest& d) { setTiles(level->tilePause, d.slot, TilePause::NotTested); },
-                       [&](const TilePauseAroundSoundOnly& d) { setTiles(level->tilePause, d.slot, TilePause::SoundOnly); },
-                       [&](const Frame3OnRightCells& d) {
-                           auto& cells = level->frame3Cells.at(static_cast<std::size_t>(d.slot - 1));
-                           cells.insert(cells.end(), d.cells.begin(), d.cells.end());
-                       },
-                       [&](const NamesInOrder& d) { level->nameOrder = d.slots; },
-                       [&](const TicksArmedAtCreation&) { level->ticksArmedAtCreation = true; },
-                   },
-                   deviation);
+        std::visit(
+            Overloaded{
+                [&](const TileWithoutPauseTest& d) { setTiles(level->tilePause, d.slot, TilePause::NotTested); },
+                [&](const TilePauseAroundSoundOnly& d) { setTiles(level->tilePause, d.slot, TilePause::SoundOnly); },
+                [&](const Frame3OnRightCells& d) {
+                    auto& cells = level->frame3Cells.at(static_cast<std::size_t>(d.slot - 1));
+                    cells.insert(cells.end(), d.cells.begin(), d.cells.end());
+                },
+                [&](const NamesInOrder& d) { level->nameOrder = d.slots; },
+                [&](const TicksArmedAtCreation&) { level->ticksArmedAtCreation = true; },
+            },
+            deviation);
     return level;
 }
 

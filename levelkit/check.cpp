@@ -39,9 +39,6 @@ std::shared_ptr<const engine::Behaviour> checkButtonBehaviour() { return checkBu
 // The second check button checks while paused too.
 std::shared_ptr<const engine::Behaviour> secondCheckButtonBehaviour() { return checkButton(requestChecks); }
 
-std::shared_ptr<const engine::Behaviour> checkMarkerBehaviour()
-{
-    return std::make_shared<engine::Behaviour>();
-}
+std::shared_ptr<const engine::Behaviour> checkMarkerBehaviour() { return std::make_shared<engine::Behaviour>(); }
 
 }  // namespace levelkit

@@ -68,8 +68,8 @@ struct NamesInOrder {
 };
 struct TicksArmedAtCreation {};
 
-using Deviation =
-    std::variant<TileWithoutPauseTest, TilePauseAroundSoundOnly, Frame3OnRightCells, NamesInOrder, TicksArmedAtCreation>;
+using Deviation = std::variant<TileWithoutPauseTest, TilePauseAroundSoundOnly, Frame3OnRightCells, NamesInOrder,
+                               TicksArmedAtCreation>;
 
 // Not constexpr: a colour part beyond 0..255 given to rgb() names this in the compiler's error.
 void aColourPartIsNotWithin0To255();
@@ -90,12 +90,12 @@ constexpr int kDarkBlue = 8388608;
 
 // Everything that makes one level; the kit runs every level from this alone.
 struct LevelDefinition {
-    std::string name;          // plain name, never shown
-    std::string levelKey;      // ends the three role kinds' names: obj_check, obj_ctrl and obj_empty and the key
+    std::string name;      // plain name, never shown
+    std::string levelKey;  // ends the three role kinds' names: obj_check, obj_ctrl and obj_empty and the key
     std::string room;
-    std::string checkButton;   // kind
-    std::string controller;    // kind
-    std::string emptyCell;     // kind
+    std::string checkButton;  // kind
+    std::string controller;   // kind
+    std::string emptyCell;    // kind
     // Those of the three role kinds that the level names otherwise than their prefix and its key.
     std::vector<std::string> namedOtherwise{};
     std::string settingsFile;  // level record, no extension
@@ -106,7 +106,7 @@ struct LevelDefinition {
     Grid grid{};
     std::vector<Deviation> deviations{};  // none where the level follows the kit
     // Room data of ours.
-    std::string background;  // sprite drawn under the room
+    std::string background;                           // sprite drawn under the room
     std::vector<engine::Placement> extraInstances{};  // what else the room holds, beside the kit and the shared buttons
 
     const SlotRow& slot(int n) const { return slots.at(static_cast<std::size_t>(n - 1)); }

@@ -48,7 +48,10 @@ void registerSharedKinds(engine::GameContent& game)
     for (std::string_view name : kCheckMarkers)
         game.kinds.add({std::string(name), "", marker, {}, kDepthButton});
     game.kinds.add({std::string(kEraseButton), std::string(kEraseSprite), eraseButtonBehaviour(), {}, kDepthButton});
-    game.kinds.add({std::string(kEraseIndicator), std::string(kEraseIndicatorSprite), eraseIndicatorBehaviour(), {},
+    game.kinds.add({std::string(kEraseIndicator),
+                    std::string(kEraseIndicatorSprite),
+                    eraseIndicatorBehaviour(),
+                    {},
                     kDepthIndicator});
     // No picture of its own, so no shape: it draws its slot's animal and takes no press.
     game.kinds.add({std::string(kGivenCell), "", givenCellBehaviour(), {}, kDepthCell});
@@ -58,8 +61,10 @@ void registerLevel(engine::GameContent& game, const LevelDefinition& def)
 {
     const std::shared_ptr<const BoundLevel> level = bindLevel(def);
     const RoleBehaviours& b = roles();
-    auto add = [&](const std::string& name, const std::string& sprite, const std::shared_ptr<const engine::Behaviour>& behaviour,
-                   int slot, int depth) { game.kinds.add({name, sprite, behaviour, LevelRole{level, slot}, depth}); };
+    auto add = [&](const std::string& name, const std::string& sprite,
+                   const std::shared_ptr<const engine::Behaviour>& behaviour, int slot, int depth) {
+        game.kinds.add({name, sprite, behaviour, LevelRole{level, slot}, depth});
+    };
 
     add(def.controller, "", b.controller, 0, kDepthController);
     add(def.checkButton, std::string(kCheckButtonSprite), b.checkButton, 0, kDepthButton);

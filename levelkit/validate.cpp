@@ -119,9 +119,11 @@ void checkKey(const LevelDefinition& l, std::vector<std::string>& out)
         const std::string& name;
     };
     const auto& otherwise = l.namedOtherwise;
-    for (const Role& r : {Role{"check button", "obj_check", l.checkButton},
-                          Role{"level controller", "obj_ctrl", l.controller}, Role{"empty cell", "obj_empty", l.emptyCell}}) {
-        const bool keyed = r.name.starts_with(r.prefix) && std::string_view(r.name).substr(r.prefix.size()) == l.levelKey;
+    for (const Role& r :
+         {Role{"check button", "obj_check", l.checkButton}, Role{"level controller", "obj_ctrl", l.controller},
+          Role{"empty cell", "obj_empty", l.emptyCell}}) {
+        const bool keyed =
+            r.name.starts_with(r.prefix) && std::string_view(r.name).substr(r.prefix.size()) == l.levelKey;
         const bool listed = std::find(otherwise.begin(), otherwise.end(), r.name) != otherwise.end();
         if (!keyed && !listed)
             out.push_back(r.field + (" " + r.name) + " is not " + std::string(r.prefix) + l.levelKey +

@@ -70,10 +70,7 @@ const Curl* curl()
 
 }  // namespace
 
-WebAnalytics::WebAnalytics(WebAnalyticsOptions options)
-    : options_(std::move(options)), clientId_(randomClientId())
-{
-}
+WebAnalytics::WebAnalytics(WebAnalyticsOptions options) : options_(std::move(options)), clientId_(randomClientId()) {}
 
 WebAnalytics::~WebAnalytics()
 {
@@ -126,7 +123,7 @@ void WebAnalytics::shutdown()
     wake_.notify_one();
     if (multi)
         curl()->multiWakeup(asMulti(multi));  // a post in flight rechecks the deadline at once
-    if (worker_.joinable())  // no longer started by send() once stopping
+    if (worker_.joinable())                   // no longer started by send() once stopping
         worker_.join();
 }
 

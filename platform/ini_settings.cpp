@@ -143,10 +143,7 @@ public:
 private:
     using Write = std::tuple<std::string, std::string, std::string>;  // section, key, value
 
-    void set(const Write& w)
-    {
-        ini_.SetValue(std::get<0>(w).c_str(), std::get<1>(w).c_str(), std::get<2>(w).c_str());
-    }
+    void set(const Write& w) { ini_.SetValue(std::get<0>(w).c_str(), std::get<1>(w).c_str(), std::get<2>(w).c_str()); }
 
     void lock()
     {
@@ -203,9 +200,9 @@ private:
     CSimpleIniA ini_;
     std::vector<Write> writes_;  // since the last close, in their order
     FileLock lock_;
-    bool locked_ = false;      // the lock was taken (or found unavailable)
-    std::string unwritable_;   // why the lock or the folder could not be had; empty when they could
-    std::string unreadable_;   // why the file that is there could not be read; empty when it could
+    bool locked_ = false;     // the lock was taken (or found unavailable)
+    std::string unwritable_;  // why the lock or the folder could not be had; empty when they could
+    std::string unreadable_;  // why the file that is there could not be read; empty when it could
     bool dirty_ = false;
 };
 
@@ -223,10 +220,7 @@ bool IniSettingsStore::acceptableName(std::string_view name)
 
 std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name) { return open(name, false); }
 
-std::unique_ptr<engine::SettingsFile> IniSettingsStore::openToChange(std::string_view name)
-{
-    return open(name, true);
-}
+std::unique_ptr<engine::SettingsFile> IniSettingsStore::openToChange(std::string_view name) { return open(name, true); }
 
 std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name, bool toChange)
 {

@@ -50,7 +50,10 @@ public:
     void tellFailuresOnce(std::ostream& warn) { warn_ = &warn; }
 
     // Test seam: see platform::ReplaceOptions::beforeRename.
-    void setBeforeReplace(std::function<bool(const std::filesystem::path& temp)> hook) { beforeReplace_ = std::move(hook); }
+    void setBeforeReplace(std::function<bool(const std::filesystem::path& temp)> hook)
+    {
+        beforeReplace_ = std::move(hook);
+    }
 
 private:
     friend class IniSettingsFile;
@@ -59,7 +62,7 @@ private:
         "no data folder (neither XDG_DATA_HOME nor HOME is set and the user database names no home)";
 
     std::unique_ptr<engine::SettingsFile> open(std::string_view name, bool toChange);
-    bool makeFolder(std::string& why);  // the data folder, made if missing; false with the reason in why
+    bool makeFolder(std::string& why);    // the data folder, made if missing; false with the reason in why
     bool failed(const std::string& why);  // tells the first failure; always false
 
     std::filesystem::path dir_;

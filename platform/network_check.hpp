@@ -8,7 +8,7 @@ namespace platform {
 
 // One network interface as the check sees it.
 struct InterfaceInfo {
-    unsigned flags = 0;                  // IFF_UP, IFF_LOOPBACK, ...
+    unsigned flags = 0;                        // IFF_UP, IFF_LOOPBACK, ...
     const struct sockaddr* address = nullptr;  // may be null
 };
 

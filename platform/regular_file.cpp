@@ -43,7 +43,7 @@ void sweepStale(const fs::path& dir, const std::string& name)
         const int fd = ::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY);
         if (fd < 0)
             continue;
-        struct stat st{};
+        struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(it->path().c_str());
         ::close(fd);
@@ -90,7 +90,7 @@ FileRead readRegularFile(const std::filesystem::path& file, std::size_t maxBytes
         out.why = errorText(errno);
         return out;
     }
-    struct stat st{};
+    struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         out.found = FileRead::Found::Unreadable;
         out.why = S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
@@ -151,7 +151,7 @@ bool replaceFile(const fs::path& file, std::string_view bytes, std::string& why,
             why = "cannot make a file there (" + errorText(errno) + ")";
             return false;
         }
-        struct stat st{};
+        struct stat st {};
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
         if (!locked || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
             ::close(fd);
@@ -180,7 +180,7 @@ bool replaceFile(const fs::path& file, std::string_view bytes, std::string& why,
 
 bool writeWholeFile(const fs::path& file, std::string_view bytes, std::string& why, unsigned mode)
 {
-    struct stat st{};
+    struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode))
         return replaceFile(file, bytes, why, {.mode = mode, .beforeRename = {}});
     // Not replaced: renaming over a device or a pipe would put a file in its place.

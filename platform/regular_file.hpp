@@ -40,8 +40,7 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std:
 // Writes bytes as the whole of file: a regular file, or a new one, is replaced as replaceFile does; what
 // else is there (a pipe, a device) is written straight into. Every write is checked. Returns false with
 // the reason in why.
-bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& why,
-                    unsigned mode = 0666);
+bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& why, unsigned mode = 0666);
 
 // The lock that processes changing one file take first, so what one reads under it stays true until it lets
 // go: ".NAME.lock" beside the file, held exclusively. The lock file stays; deleting it would let two

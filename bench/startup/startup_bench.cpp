@@ -193,9 +193,9 @@ int main(int argc, char** argv)
         return file.string();
     };
     auto gameArgs = [&](const std::string& binary, const std::string& room, int steps) {
-        return std::vector<std::string>{binary,        "--script", script(steps),      "--screenshot", shot.string(),
-                                        "--display",   "1024x576", "--data-dir",       (work / "data").string(),
-                                        "--room",      room};
+        return std::vector<std::string>{binary,      "--script", script(steps), "--screenshot",           shot.string(),
+                                        "--display", "1024x576", "--data-dir",  (work / "data").string(), "--room",
+                                        room};
     };
 
     int failed = 0;

@@ -50,7 +50,8 @@ std::vector<LevelDefinition> americas()
             .slots = {{
                 {"arctic fox", "snd_arcticfox", "obj_arcticfoxGrIc_1", "obj_arcticfoxGrIc_11", "obj_arcticfoxGrIc_111"},
                 {"arctic hare", "snd_arctichare", "obj_arctichare_2", "obj_arctichare_22", "obj_arctichare_222"},
-                {"arctic wolf", "snd_arcticwolf", "obj_arcticwolfGrIc_3", "obj_arcticwolfGrIc_33", "obj_arcticwolfGrIc_333"},
+                {"arctic wolf", "snd_arcticwolf", "obj_arcticwolfGrIc_3", "obj_arcticwolfGrIc_33",
+                 "obj_arcticwolfGrIc_333"},
                 {"muskox", "snd_muskox", "obj_muskox_4", "obj_muskox_44", "obj_muskox_444"},
             }},
             .grid = {{

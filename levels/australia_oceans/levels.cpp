@@ -1,4 +1,5 @@
-// The Australian, Antarctic and ocean levels. Each level is one block in this list, in the form of levelkit::asianDesert().
+// The Australian, Antarctic and ocean levels. Each level is one block in this list, in the form of
+// levelkit::asianDesert().
 #include "levelkit/level_definition.hpp"
 #include "levels/groups.hpp"
 
@@ -74,8 +75,10 @@ std::vector<LevelDefinition> australiaOceans()
             .timerColour = rgb(16, 57, 254),
             .slots = {{
                 {"bat", "snd_bat", "obj_batAusG2_1", "obj_batAusG2_11", "obj_batAusG2_111"},
-                {"butterfly", "snd_butterfly", "obj_butterflyAusG2_2", "obj_butterflyAusG2_22", "obj_butterflyAusG2_222"},
-                {"bandicoot", "snd_bandicoot", "obj_bandicootAusG2_3", "obj_bandicootAusG2_33", "obj_bandicootAusG2_333"},
+                {"butterfly", "snd_butterfly", "obj_butterflyAusG2_2", "obj_butterflyAusG2_22",
+                 "obj_butterflyAusG2_222"},
+                {"bandicoot", "snd_bandicoot", "obj_bandicootAusG2_3", "obj_bandicootAusG2_33",
+                 "obj_bandicootAusG2_333"},
                 {"wild boar", "snd_wildboar", "obj_wildboarAusG2_4", "obj_wildboarAusG2_44", "obj_wildboarAusG2_444"},
             }},
             .grid = {{

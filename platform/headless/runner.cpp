@@ -27,9 +27,12 @@ json num(double value)
 const char* name(engine::HAlign a)
 {
     switch (a) {
-    case engine::HAlign::Left: return "left";
-    case engine::HAlign::Centre: return "center";
-    case engine::HAlign::Right: return "right";
+    case engine::HAlign::Left:
+        return "left";
+    case engine::HAlign::Centre:
+        return "center";
+    case engine::HAlign::Right:
+        return "right";
     }
     return "left";
 }
@@ -37,9 +40,12 @@ const char* name(engine::HAlign a)
 const char* name(engine::VAlign a)
 {
     switch (a) {
-    case engine::VAlign::Top: return "top";
-    case engine::VAlign::Middle: return "middle";
-    case engine::VAlign::Bottom: return "bottom";
+    case engine::VAlign::Top:
+        return "top";
+    case engine::VAlign::Middle:
+        return "middle";
+    case engine::VAlign::Bottom:
+        return "bottom";
     }
     return "top";
 }
@@ -54,11 +60,11 @@ public:
 json drawCommand(const engine::DrawCommand& command)
 {
     if (const auto* s = std::get_if<engine::SpriteCommand>(&command))
-        return {{"sprite", s->sprite}, {"frame", s->frame}, {"x", num(s->x)}, {"y", num(s->y)},
-                {"xscale", num(s->xscale)}, {"yscale", num(s->yscale)}};
+        return {{"sprite", s->sprite}, {"frame", s->frame},        {"x", num(s->x)},
+                {"y", num(s->y)},      {"xscale", num(s->xscale)}, {"yscale", num(s->yscale)}};
     const auto& t = std::get<engine::TextCommand>(command);
-    json out = {{"text", t.text},          {"x", num(t.x)},         {"y", num(t.y)},
-                {"colour", t.colour},      {"font", t.font},        {"halign", name(t.halign)},
+    json out = {{"text", t.text},           {"x", num(t.x)},        {"y", num(t.y)},
+                {"colour", t.colour},       {"font", t.font},       {"halign", name(t.halign)},
                 {"valign", name(t.valign)}, {"scale", num(t.scale)}};
     if (t.wrapWidth >= 0)
         out["wrap"] = num(t.wrapWidth);
@@ -95,8 +101,11 @@ json dumpState(const engine::Runtime& runtime, json events)
             {"room", runtime.room().name},
             {"ended", runtime.ended()},
             {"globals",
-             {{"paused", num(g.paused)}, {"sounds", num(g.sounds)}, {"success", num(g.success)},
-              {"rate", num(g.rate)}, {"number", num(g.number)}}},
+             {{"paused", num(g.paused)},
+              {"sounds", num(g.sounds)},
+              {"success", num(g.success)},
+              {"rate", num(g.rate)},
+              {"number", num(g.number)}}},
             {"view", {{"x", num(v.x)}, {"y", num(v.y)}, {"w", num(v.w)}, {"h", num(v.h)}}},
             {"instances", std::move(instances)},
             {"draw", std::move(draw)},

@@ -157,8 +157,8 @@ bool ScriptReader::readLine(std::string& line)
             if (c == '\n')
                 return true;
             if (line.size() == kMaxLineLength) {
-                error_ = ScriptError{number_,
-                                     "the line is longer than " + std::to_string(kMaxLineLength) + " characters"};
+                error_ =
+                    ScriptError{number_, "the line is longer than " + std::to_string(kMaxLineLength) + " characters"};
                 return false;
             }
             line.push_back(static_cast<char>(c));
@@ -192,7 +192,7 @@ std::unique_ptr<std::istream> openScript(const std::string& name, std::string& w
 {
     const bool standardInput = name == "-";
     const int fd = standardInput ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    struct stat st{};
+    struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0) {
         why = standardInput ? "standard input is closed" : std::generic_category().message(errno);
         return nullptr;

@@ -11,14 +11,29 @@
 namespace headless {
 
 // One line of a runner script.
-struct StepCmd { long count = 1; };
-struct PressCmd { double x, y; };
-struct ReleaseCmd { double x, y; };
-struct TouchCmd { int index; double x, y; };
-struct LiftCmd { int index; };
-struct WheelCmd { bool up; };
+struct StepCmd {
+    long count = 1;
+};
+struct PressCmd {
+    double x, y;
+};
+struct ReleaseCmd {
+    double x, y;
+};
+struct TouchCmd {
+    int index;
+    double x, y;
+};
+struct LiftCmd {
+    int index;
+};
+struct WheelCmd {
+    bool up;
+};
 struct BackKeyCmd {};
-struct NetworkCmd { bool on; };
+struct NetworkCmd {
+    bool on;
+};
 struct DumpCmd {};
 
 using ScriptCommand =

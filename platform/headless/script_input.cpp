@@ -11,6 +11,7 @@ struct Overloaded : F... {
 
 bool ScriptInput::apply(const ScriptCommand& command)
 {
+    // clang-format off
     return std::visit(
         Overloaded{
             [&](const PressCmd& c) { pending_.leftPress = engine::Point{c.x, c.y}; return true; },
@@ -29,6 +30,7 @@ bool ScriptInput::apply(const ScriptCommand& command)
             [](const auto&) { return false; },
         },
         command);
+    // clang-format on
 }
 
 engine::StepInput ScriptInput::next(const engine::Runtime& runtime)

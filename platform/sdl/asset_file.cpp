@@ -45,8 +45,9 @@ Sint64 ownedSize(SDL_RWops* rw) { return static_cast<Sint64>(owned(rw).bytes->si
 Sint64 ownedSeek(SDL_RWops* rw, Sint64 offset, int whence)
 {
     OwnedBytes& o = owned(rw);
-    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(o.at)
-                                                                           : static_cast<Sint64>(o.bytes->size());
+    const Sint64 base = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(o.at)
+                                                : static_cast<Sint64>(o.bytes->size());
     const Sint64 to = base + offset;
     if (to < 0 || to > static_cast<Sint64>(o.bytes->size()))
         return SDL_SetError("seek outside the asset");

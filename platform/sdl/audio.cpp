@@ -9,7 +9,9 @@
 namespace sdlfront {
 
 MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn)
-    : manifest_(manifest), warn_(warn), chunks_(manifest.sounds, manifest, warn_, "sound"),
+    : manifest_(manifest),
+      warn_(warn),
+      chunks_(manifest.sounds, manifest, warn_, "sound"),
       musics_(manifest.sounds, manifest, warn_, "sound")
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

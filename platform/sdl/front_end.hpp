@@ -13,11 +13,11 @@ struct RunOptions {
     bool displaySet = false;  // use displayW x displayH instead of the desktop's size
     int displayW = 1024;
     int displayH = 576;
-    std::filesystem::path dataDir;   // settings files; empty: platform::defaultDataDir()
-    std::string room;                // start room; empty: the first
-    std::string script;              // with screenshot: a runner script played as fast as it goes
-    std::string screenshot;          // PNG of the last frame of the script
-    std::filesystem::path assetDir;  // empty: the one findAssetDir finds
+    std::filesystem::path dataDir;           // settings files; empty: platform::defaultDataDir()
+    std::string room;                        // start room; empty: the first
+    std::string script;                      // with screenshot: a runner script played as fast as it goes
+    std::string screenshot;                  // PNG of the last frame of the script
+    std::filesystem::path assetDir;          // empty: the one findAssetDir finds
     engine::Analytics* analytics = nullptr;  // not owned; null: events go nowhere
     engine::SocialSdk* social = nullptr;     // not owned; null: nothing to initialise
     std::function<bool()> networkConnected;  // empty: always connected

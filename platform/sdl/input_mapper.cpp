@@ -107,8 +107,8 @@ engine::StepInput InputMapper::take(const engine::Runtime& runtime, int windowW,
     const Letterbox box = fitPort(view, windowW, windowH);
 
     engine::StepInput input;
-    bool down[2] = {false, false};    // went down in this step
-    bool up[2] = {false, false};      // lifted in this step
+    bool down[2] = {false, false};  // went down in this step
+    bool up[2] = {false, false};    // lifted in this step
     bool pressed = false, released = false;
     while (!queue_.empty()) {
         const Event& ev = queue_.front();

@@ -34,9 +34,9 @@ private:
     enum class Edge { Down, Up, Move };
     struct Event {
         Edge edge;
-        int slot;        // touch 0 or 1, -1 for none
-        bool left;       // also the left button
-        bool normalised; // x, y are fractions of the window (fingers) rather than window units
+        int slot;         // touch 0 or 1, -1 for none
+        bool left;        // also the left button
+        bool normalised;  // x, y are fractions of the window (fingers) rather than window units
         double x, y;
     };
     enum class Owner { None, Mouse, Finger };

@@ -12,7 +12,7 @@ namespace sdlfront {
 struct SpriteAsset {
     std::filesystem::path file;  // absolute, or relative to the working folder
     int frames = 1;
-    int width = 0;   // of one frame
+    int width = 0;  // of one frame
     int height = 0;
     int xorigin = 0;
     int yorigin = 0;

@@ -109,8 +109,12 @@ Preload Preloader::take()
 
 Renderer::Renderer(SDL_Renderer* renderer, const Manifest& manifest, const engine::SpriteTable& sprites,
                    std::ostream& warn)
-    : renderer_(renderer), sprites_(sprites), warn_(warn), ttf_(TTF_Init() == 0),
-      pictures_(manifest.sprites, manifest, warn_, "picture"), texts_(renderer, manifest, warn_, ttf_)
+    : renderer_(renderer),
+      sprites_(sprites),
+      warn_(warn),
+      ttf_(TTF_Init() == 0),
+      pictures_(manifest.sprites, manifest, warn_, "picture"),
+      texts_(renderer, manifest, warn_, ttf_)
 {
     if (!ttf_)
         warn << "animal-sudoku: no text rendering (" << TTF_GetError() << ")\n";
@@ -164,8 +168,8 @@ Renderer::Picture& Renderer::picture(const std::string& name, LoadedPicture* loa
         });
 }
 
-Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAsset& a, LoadedPicture loaded,
-                                        bool defer, std::string& why)
+Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAsset& a, LoadedPicture loaded, bool defer,
+                                        std::string& why)
 {
     Picture p = shape(name);
     p.frames = a.frames;
@@ -207,8 +211,8 @@ void Renderer::drawPlaceholder(const std::string& name, const Picture& p, const 
                                const engine::View& view, const Letterbox& box)
 {
     const engine::Point a = roomToWindow(view, box, c.x - p.xorigin * c.xscale, c.y - p.yorigin * c.yscale);
-    const engine::Point b = roomToWindow(view, box, c.x + (p.width - p.xorigin) * c.xscale,
-                                         c.y + (p.height - p.yorigin) * c.yscale);
+    const engine::Point b =
+        roomToWindow(view, box, c.x + (p.width - p.xorigin) * c.xscale, c.y + (p.height - p.yorigin) * c.yscale);
     const SDL_FRect r{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
                       static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -283,8 +287,8 @@ void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& vi
         return;
     // Scaled about the origin: the frame's corners go to x + (corner - origin) * scale.
     const engine::Point a = roomToWindow(view, box, c.x - p.xorigin * c.xscale, c.y - p.yorigin * c.yscale);
-    const engine::Point b = roomToWindow(view, box, c.x + (src.w - p.xorigin) * c.xscale,
-                                         c.y + (src.h - p.yorigin) * c.yscale);
+    const engine::Point b =
+        roomToWindow(view, box, c.x + (src.w - p.xorigin) * c.xscale, c.y + (src.h - p.yorigin) * c.yscale);
     SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
                   static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
     // A pending picture drawn pixel for pixel onto the window samples only the texels of the port: its
@@ -303,8 +307,8 @@ void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& vi
                 return;  // none of it shows
         }
         const SDL_Rect& h = p.held;
-        const bool covered = p.texture && h.x <= need.x && h.y <= need.y && h.x + h.w >= need.x + need.w &&
-                             h.y + h.h >= need.y + need.h;
+        const bool covered =
+            p.texture && h.x <= need.x && h.y <= need.y && h.x + h.w >= need.x + need.w && h.y + h.h >= need.y + need.h;
         if (!covered && !makeTexture(c.sprite, p, need, oneToOne)) {
             drawPlaceholder(c.sprite, p, c, view, box);
             return;

@@ -85,8 +85,8 @@ private:
         TexturePtr texture;  // null (and nothing pending): missing, draw the placeholder
         int frames = 1, width = 32, height = 32, xorigin = 0, yorigin = 0;
         int texW = 0, texH = 0;  // the whole picture
-        SurfacePtr pending;  // a preloaded picture whose texture is not made in full yet
-        SDL_Rect held{};     // the part of the picture the texture holds
+        SurfacePtr pending;      // a preloaded picture whose texture is not made in full yet
+        SDL_Rect held{};         // the part of the picture the texture holds
     };
 
     // The picture of name, made now from loaded (or from its file, when null) if it is new.
@@ -108,7 +108,7 @@ private:
     bool ttf_;
     AssetCache<SpriteAsset, Picture> pictures_;
     TextCache texts_;
-    SDL_Rect clip_{};  // the port in the output, while a frame is drawn
+    SDL_Rect clip_{};                   // the port in the output, while a frame is drawn
     std::vector<std::string> partial_;  // pictures drawn in part this frame
 };
 

@@ -28,7 +28,7 @@ SDL_RWops* openGrowing(Growing& target)
     rw->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(growing(c).bytes.size()); };
     rw->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
         Growing& g = growing(c);
-        const Sint64 base = whence == RW_SEEK_SET ? 0
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
                             : whence == RW_SEEK_CUR ? static_cast<Sint64>(g.at)
                                                     : static_cast<Sint64>(g.bytes.size());
         if (base + offset < 0)

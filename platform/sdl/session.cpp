@@ -15,7 +15,7 @@ constexpr std::int64_t kStepMicros = 1'000'000 / 30;
 // Threads that decode the first room's pictures and open the fonts while the renderer comes up. More
 // would only compete with the renderer's own start for the processor.
 constexpr unsigned kPreloadThreads = 2;
-}
+}  // namespace
 
 void SdlSystem::openUrl(std::string_view url)
 {
@@ -91,7 +91,7 @@ bool Session::open(std::string& error)
     audio_ = std::make_unique<MixerAudio>(manifest_, warn_);
     system_ = std::make_unique<SdlSystem>(options_.networkConnected, options_.screenshot.empty(), warn_);
     settings_ = std::make_unique<platform::IniSettingsStore>(options_.dataDir.empty() ? platform::defaultDataDir()
-                                                                                       : options_.dataDir);
+                                                                                      : options_.dataDir);
     settings_->tellFailuresOnce(warn_);  // the player sees nothing; standard error says it once
     engine::Services services{audio_.get(), settings_.get(), system_.get(),
                               options_.analytics ? options_.analytics : &noAnalytics_,
@@ -193,7 +193,8 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        shot && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) {
         // The frame is opaque; a read-back alpha of 0 must not make the PNG transparent.
         SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);

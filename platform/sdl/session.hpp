@@ -22,7 +22,9 @@ namespace sdlfront {
 class SdlSystem final : public engine::System {
 public:
     SdlSystem(std::function<bool()> network, bool openLinks, std::ostream& log)
-        : network_(std::move(network)), openLinks_(openLinks), log_(log) {}
+        : network_(std::move(network)), openLinks_(openLinks), log_(log)
+    {
+    }
     void gameEnded() override { ended_ = true; }
     void openUrl(std::string_view url) override;
     bool networkConnected() const override;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kLineSpacing = 1.25;  // line skip in em
 constexpr int kDefaultFontSize = 20;
-constexpr int kPlaceholderFontSize = 13;  // the smallest size whose underscores are not cut
+constexpr int kPlaceholderFontSize = 13;       // the smallest size whose underscores are not cut
 constexpr std::uint64_t kTextKeepFrames = 90;  // a text unused this long is dropped from the cache
 
 // Lays one rendered line into a text block of the same colour. Lines may overlap (a descender
@@ -188,9 +188,12 @@ const TextCache::Text& TextCache::get(const engine::TextCommand& c)
     t.h = lineSkip * static_cast<int>(lines.size());
     auto lineX = [&](int w) {
         switch (c.halign) {
-        case engine::HAlign::Left: return 0;
-        case engine::HAlign::Centre: return (t.w - w) / 2;
-        case engine::HAlign::Right: return t.w - w;
+        case engine::HAlign::Left:
+            return 0;
+        case engine::HAlign::Centre:
+            return (t.w - w) / 2;
+        case engine::HAlign::Right:
+            return t.w - w;
         }
         return 0;
     };

@@ -32,7 +32,7 @@ private:
         FontPtr font;
         std::string why;
     };
-    std::unordered_map<std::string, Opened> faces_;  // "<file>@<size>"
+    std::unordered_map<std::string, Opened> faces_;                              // "<file>@<size>"
     std::unordered_map<std::string, std::shared_ptr<const std::string>> files_;  // bytes, or null: unreadable
     std::unordered_map<std::string, std::string> fileErrors_;
 };
@@ -52,8 +52,8 @@ public:
 
     struct Text {
         TexturePtr texture;
-        int w = 0, h = 0;  // the block as laid out: lines times the line height
-        int texH = 0;      // the picture, which may reach below the last line (descenders)
+        int w = 0, h = 0;             // the block as laid out: lines times the line height
+        int texH = 0;                 // the picture, which may reach below the last line (descenders)
         std::vector<SDL_Rect> boxes;  // outline boxes when there is no face
         std::uint64_t lastUsed = 0;
     };

@@ -51,8 +51,9 @@ TEST(PushButtons, AReleaseOverItActsAlsoWhenThePressBeganElsewhere)
     };
     const auto& rooms = game().rooms;
     const auto desert = *rooms.indexOf(kDesert);
-    for (const Case& c : {Case{kNext, rooms.at(desert + 1).name.c_str()}, Case{kPrevious, rooms.at(desert - 1).name.c_str()},
-                          Case{kHome, "rm_1_Title"}, Case{kRestart, kDesert}}) {
+    for (const Case& c :
+         {Case{kNext, rooms.at(desert + 1).name.c_str()}, Case{kPrevious, rooms.at(desert - 1).name.c_str()},
+          Case{kHome, "rm_1_Title"}, Case{kRestart, kDesert}}) {
         SCOPED_TRACE(c.room);
         Harness h(game(), kDesert);
         const auto controller = h.first("obj_ctrlAsD")->id;

@@ -19,9 +19,8 @@ TEST(Layout, TheViewIsLandscapeAtEveryDisplay)
     struct Case {
         int w, h;
         double viewW;
-    } cases[] = {{1024, 576, 1024}, {768, 576, 768}, {576, 768, 768}, {1280, 800, 922},
-                 {2340, 1080, 1248}, {1080, 2340, 1248}, {1344, 576, 1344}, {2560, 1080, 1365},
-                 {3440, 1440, 1376}};
+    } cases[] = {{1024, 576, 1024},  {768, 576, 768},   {576, 768, 768},    {1280, 800, 922},  {2340, 1080, 1248},
+                 {1080, 2340, 1248}, {1344, 576, 1344}, {2560, 1080, 1365}, {3440, 1440, 1376}};
     for (const Case& c : cases) {
         Harness h(game(), gametest::kDesert, c.w, c.h);
         const std::string display = std::to_string(c.w) + "x" + std::to_string(c.h);
@@ -40,8 +39,14 @@ TEST(Layout, TheViewIsLandscapeAtEveryDisplay)
 // Every room from 4:3 to 2.39:1 (3440x1440); the title's map, which the camera magnifies, up to 32:9 as well.
 TEST(Layout, EveryRoomsBackgroundCoversTheViewFrom4To3ToUltrawide)
 {
-    for (const auto& [w, h] : {std::pair{768, 576}, {1344, 576}, {2340, 1080}, {1080, 2340}, {1280, 800},
-                               {2560, 1080}, {3440, 1440}, {5120, 1440}})
+    for (const auto& [w, h] : {std::pair{768, 576},
+                               {1344, 576},
+                               {2340, 1080},
+                               {1080, 2340},
+                               {1280, 800},
+                               {2560, 1080},
+                               {3440, 1440},
+                               {5120, 1440}})
         for (std::size_t n = 0; n < game().rooms.size(); ++n) {
             const auto& room = game().rooms.at(n);
             if (w == 5120 && room.name != "rm_1_Title")
@@ -92,9 +97,9 @@ TEST(Layout, EverythingPressableStandsInsideA4To3View)
                 continue;
             ++pressable;
             const engine::Box s = h.rt().shapeOf(*i);
-            EXPECT_TRUE(inside(s, v))
-                << room << ": " << i->kind->name << " at " << s.left << ", " << s.top << " to " << s.right << ", "
-                << s.bottom << " is outside the view " << v.x << ", " << v.y << " to " << v.x + v.w << ", " << v.y + v.h;
+            EXPECT_TRUE(inside(s, v)) << room << ": " << i->kind->name << " at " << s.left << ", " << s.top << " to "
+                                      << s.right << ", " << s.bottom << " is outside the view " << v.x << ", " << v.y
+                                      << " to " << v.x + v.w << ", " << v.y + v.h;
         }
         EXPECT_GT(pressable, 0) << room;
     }

@@ -60,8 +60,11 @@ TEST_F(Paused, BlockedControlsStillShowTheirFrames)
     EXPECT_TRUE(eventsOf(h.events(), "sound").empty());
 
     const auto controllerId = h.first("obj_ctrlAsD")->id;
-    for (auto [kind, spot] : {std::pair{"obj_next", kNext}, {"obj_previous", kPrevious}, {"obj_restart", kRestart},
-                              {"obj_rgame", kHome}, {"obj_checkAsD", kCheck}}) {
+    for (auto [kind, spot] : {std::pair{"obj_next", kNext},
+                              {"obj_previous", kPrevious},
+                              {"obj_restart", kRestart},
+                              {"obj_rgame", kHome},
+                              {"obj_checkAsD", kCheck}}) {
         h.press(spot.x, spot.y);
         h.step();
         EXPECT_EQ(button(kind).frame, 1) << kind;
@@ -76,13 +79,13 @@ TEST_F(Paused, BlockedControlsStillShowTheirFrames)
 TEST_F(Paused, CellsTakeAChoiceAndErasingWorks)
 {
     player.place(1, 2, 0);
-    player.pressErase();        // erase mode on before the pause
-    player.chooseTile(4);       // and a choice
+    player.pressErase();   // erase mode on before the pause
+    player.chooseTile(4);  // and a choice
     togglePause();
 
-    player.pressCell(1, 0);     // the choice is taken
+    player.pressCell(1, 0);  // the choice is taken
     EXPECT_EQ(player.kindAt(1, 0), "obj_dragonfly_444");
-    player.pressCell(2, 0);     // a placed animal is cleared
+    player.pressCell(2, 0);  // a placed animal is cleared
     EXPECT_EQ(player.kindAt(2, 0), "obj_emptyAsD");
 }
 

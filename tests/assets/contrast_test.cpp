@@ -72,7 +72,8 @@ public:
         renderer_->draw(list, view);
         std::vector<Rgb> out(kW * kH);
         for (int y = 0; y < kH; ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
             for (int x = 0; x < kW; ++x)
                 out[y * kW + x] = {static_cast<int>((row[x] >> 16) & 255), static_cast<int>((row[x] >> 8) & 255),
                                    static_cast<int>(row[x] & 255)};

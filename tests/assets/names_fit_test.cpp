@@ -41,7 +41,8 @@ TEST(NamesFit, EveryLevelsNamesEndInsideTheirPanel)
 
     const auto& font = assettest::manifest()["fonts"]["fnt_names"];
     ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    TTF_Font* face = TTF_OpenFont((assettest::kAssets / font["file"].get<std::string>()).c_str(), font["size"].get<int>());
+    TTF_Font* face =
+        TTF_OpenFont((assettest::kAssets / font["file"].get<std::string>()).c_str(), font["size"].get<int>());
     ASSERT_NE(face, nullptr) << TTF_GetError();
     std::string widest;
     int widestW = 0;

@@ -73,7 +73,7 @@ TEST(PinchCamera, DragMovesOneRoomPixelPerScreenPixel)
         double zoom;
     };
     const Case cases[] = {
-        {"rm_huge", 1024, 576, 1},   {"rm_huge", 1024, 576, 0.2},   {"rm_huge", 1920, 1080, 1.2},
+        {"rm_huge", 1024, 576, 1},    {"rm_huge", 1024, 576, 0.2}, {"rm_huge", 1920, 1080, 1.2},
         {"rm_huge2", 1280, 800, 0.5}, {"rm_huge", 800, 600, 0.73},
     };
     for (const Case& k : cases) {
@@ -147,16 +147,25 @@ TEST(PinchCamera, PinchZoomsByFrameLengthWithinBounds)
     const Case cases[] = {
         {"first step compares with 0", "rm_huge", 1, {{100, 0}}, {0.97}},
         {"apart then together", "rm_huge", 1, {{100, 0}, {200, 0}, {150, 0}}, {0.97, 0.94, 0.97}},
-        {"3 pixels is not enough, 4 is", "rm_huge", 1, {{100, 0}, {103, 0}, {100, 0}, {96, 0}, {100, 0}},
+        {"3 pixels is not enough, 4 is",
+         "rm_huge",
+         1,
+         {{100, 0}, {103, 0}, {100, 0}, {96, 0}, {100, 0}},
          {0.97, 0.97, 0.97, 1.0, 0.97}},
         {"slow creep never zooms", "rm_huge", 1, {{100, 0}, {102, 0}, {104, 0}, {106, 0}}, {0.97, 0.97, 0.97, 0.97}},
         {"the distance counts, not one axis", "rm_huge", 1, {{60, 80}, {63, 84}, {60, 80}}, {0.97, 0.94, 0.97}},
-        {"next pinch compares with the last one's distance", "rm_huge", 1,
-         {{100, 0}, {200, 0}, lift, {0, 202}, lift, {150, 0}}, {0.97, 0.94, 0.94, 0.94, 0.94, 0.97}},
+        {"next pinch compares with the last one's distance",
+         "rm_huge",
+         1,
+         {{100, 0}, {200, 0}, lift, {0, 202}, lift, {150, 0}},
+         {0.97, 0.94, 0.94, 0.94, 0.94, 0.97}},
         {"controller 1 floor", "rm_huge", 0.21, {{100, 0}, {200, 0}}, {0.2, 0.2}},
         {"controller 1 ceiling", "rm_huge", 1.19, {{400, 0}, {300, 0}, {200, 0}}, {1.16, 1.19, 1.2}},
         {"controller 2 floor", "rm_huge2", 0.52, {{100, 0}, {200, 0}}, {0.5, 0.5}},
-        {"controller 2 ceiling", "rm_huge2", 1, {{400, 0}, {500, 0}, {100, 0}, {50, 0}, {10, 0}},
+        {"controller 2 ceiling",
+         "rm_huge2",
+         1,
+         {{400, 0}, {500, 0}, {100, 0}, {50, 0}, {10, 0}},
          {0.97, 0.94, 0.97, 1, 1}},
     };
     for (const Case& k : cases) {
@@ -258,8 +267,7 @@ TEST(PinchCamera, KeptInTheRoom)
 struct RezervaRun {
     Harness h;
     ZoomRezerva* z = nullptr;
-    RezervaRun(double viewW, double viewH, double viewX, double viewY)
-        : h(game(), "rm_rezerva", 1024, 576, false)
+    RezervaRun(double viewW, double viewH, double viewX, double viewY) : h(game(), "rm_rezerva", 1024, 576, false)
     {
         h.rt().view().w = viewW;
         h.rt().view().h = viewH;

@@ -62,7 +62,9 @@ TEST(Runtime, StepRunsItsPhasesInOrder)
         (void)self;
     };
     b->alarm[0] = note("alarm 0");
-    b->outsideRoom = [&g](Runtime&, Instance& self) { g.log.push_back("outside, frame " + std::to_string(int(self.frame))); };
+    b->outsideRoom = [&g](Runtime&, Instance& self) {
+        g.log.push_back("outside, frame " + std::to_string(int(self.frame)));
+    };
     b->draw = [&g](Runtime&, Instance& self) { g.log.push_back("draw, frame " + std::to_string(int(self.frame))); };
     g.kind("obj_probe", b);
     g.room("rm_a", {{"obj_probe", 10, 10}});
@@ -207,11 +209,15 @@ TEST(Runtime, InstanceQueriesUseShapesAndSkipTheDeadAndInactive)
 
     Harness h(g.game);
     engine::Runtime& rt = h.rt();
-    struct Case { const char* kind; double x, y; bool found; };
-    for (const Case& c : {Case{"obj_box", 192, 192, true}, Case{"obj_box", 223.9, 223.9, true},
-                          Case{"obj_box", 191.9, 200, false}, Case{"obj_box", 200, 224, false},
-                          Case{"obj_centred", 90, 95, true}, Case{"obj_centred", 110, 100, false},
-                          Case{"obj_point", 5, 5, false}})
+    struct Case {
+        const char* kind;
+        double x, y;
+        bool found;
+    };
+    for (const Case& c :
+         {Case{"obj_box", 192, 192, true}, Case{"obj_box", 223.9, 223.9, true}, Case{"obj_box", 191.9, 200, false},
+          Case{"obj_box", 200, 224, false}, Case{"obj_centred", 90, 95, true}, Case{"obj_centred", 110, 100, false},
+          Case{"obj_point", 5, 5, false}})
         EXPECT_EQ(rt.instanceAt(c.kind, c.x, c.y) != nullptr, c.found) << c.kind << " at " << c.x << "," << c.y;
     EXPECT_EQ(rt.instanceAt("obj_box", 224, 200)->x, 224) << "the right edge belongs to the neighbour";
 

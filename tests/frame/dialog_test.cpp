@@ -105,8 +105,8 @@ std::vector<DialogCase> dialogCases()
          "No two images in the same side row or column or in the central crossed row and column, too."},
         {"obj_message6", "spr_msg_small", 384, 256, true, 10, "fnt_text_micut", 314, "Do you want to quit the game?"},
         {"obj_message7", "spr_msg_small", 512, 288, false, 35, "fnt_text_micut", 314,
-         "Images: " + std::string(frame::settings::credits_images_url) + "# Music: " +
-             std::string(frame::settings::credits_music_url)},
+         "Images: " + std::string(frame::settings::credits_images_url) +
+             "# Music: " + std::string(frame::settings::credits_music_url)},
         {"obj_message8", "spr_msg_small", 384, 256, true, 30, "fnt_text_micut", 314,
          "Thank you for playing! Would you like to learn fruits and vegetables?#Install Plumbury Patch.#It's free!"},
         {"obj_message9", "spr_msg_wide", 512, 288, false, 40, "fnt_rules", 580,

@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "engine/runtime.hpp"
 #include "camera/camera.hpp"
+#include "engine/runtime.hpp"
 #include "frame/frame.hpp"
 #include "tests/support/harness.hpp"
 

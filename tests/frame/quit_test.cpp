@@ -32,8 +32,8 @@ json writesAndSends(const json& events)
 json quitRecord(double success, const std::string& successText, const std::string& rateText)
 {
     return json::array({
-        {{"write", {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", success},
-                   {"ok", true}}}},
+        {{"write",
+          {{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", success}, {"ok", true}}}},
         {{"analytics", {{"name", "Success"}, {"value", successText}}}},
         {{"analytics", {{"name", "Rate"}, {"value", rateText}}}},
     });
@@ -211,8 +211,9 @@ TEST(InvitationDialog, AnswersEndTheGameAndOnlyAConnectedYesRates)
             ASSERT_EQ(urls.size(), 1u);
             EXPECT_EQ(urls[0]["url"], link);
             ASSERT_EQ(writes.size(), 1u);
-            EXPECT_EQ(writes[0]["write"],
-                      json({{"file", "rate"}, {"section", "rate"}, {"key", "global.rate"}, {"value", 1}, {"ok", true}}));
+            EXPECT_EQ(
+                writes[0]["write"],
+                json({{"file", "rate"}, {"section", "rate"}, {"key", "global.rate"}, {"value", 1}, {"ok", true}}));
             EXPECT_EQ(h.rt().globals().rate, 1);
             EXPECT_EQ(h.setting("rate", "rate", "global.rate"), 1);
         } else {

@@ -20,7 +20,7 @@ TEST(RulesText, ScrollsUpLeavesTheRoomAndIsReplacedAtTheTop)
     EXPECT_DOUBLE_EQ(h.first("obj_scroll")->y, 548.5);
     h.step(365);
     EXPECT_NEAR(h.first("obj_scroll")->y, 1, 1e-9);  // still inside
-    h.step();                                         // the 367th move leaves the room
+    h.step();                                        // the 367th move leaves the room
     EXPECT_NEAR(h.first("obj_scroll")->y, -0.5, 1e-9);
     EXPECT_EQ(h.count("obj_scroll1"), 0);
     h.step();

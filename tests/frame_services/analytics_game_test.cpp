@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "camera/camera.hpp"
 #include "frame/build_settings.hpp"
 #include "frame/frame.hpp"
 #include "platform/analytics_client.hpp"
@@ -12,7 +13,6 @@
 #include "platform/ini_settings.hpp"
 #include "platform/social_sdk.hpp"
 #include "tests/frame_services/collector.hpp"
-#include "camera/camera.hpp"
 #include "tests/support/harness.hpp"
 
 using namespace std::chrono_literals;
@@ -36,8 +36,8 @@ const engine::GameContent& game()
 struct Rig {
     explicit Rig(platform::WebAnalyticsOptions options) : analytics(std::move(options))
     {
-        runtime = std::make_unique<engine::Runtime>(
-            game(), engine::Services{&audio, &settings, &system, &analytics, &social});
+        runtime = std::make_unique<engine::Runtime>(game(),
+                                                    engine::Services{&audio, &settings, &system, &analytics, &social});
         runtime->start("rm_1_Title");
     }
     void step(bool backKey = false)

@@ -1,8 +1,8 @@
 // Checking the placed animals against the level's grid.
 #include <gtest/gtest.h>
 
-#include "levelkit/bound_level.hpp"
 #include "frame/frame.hpp"
+#include "levelkit/bound_level.hpp"
 #include "levels/groups.hpp"
 #include "levels/levels.hpp"
 #include "tests/levelkit/fixture.hpp"

@@ -1,8 +1,8 @@
 // The level controller: win test, win, level record, count of wins and drawing.
 #include <gtest/gtest.h>
 
-#include "platform/headless/recorder.hpp"
 #include "frame/frame.hpp"
+#include "platform/headless/recorder.hpp"
 #include "tests/levelkit/fixture.hpp"
 
 namespace {
@@ -42,12 +42,14 @@ TEST(Win, TenStepsAfterTheLastPlacementWithRecordAndCountOfWins)
 
     const auto& c = lktest::controller(h);
     const nlohmann::json events = h.events();
-    EXPECT_EQ(eventsOf(events, "sound"), (nlohmann::json::array({{{"sound", "snd_win"}, {"priority", 1}, {"loop", false}}})));
+    EXPECT_EQ(eventsOf(events, "sound"),
+              (nlohmann::json::array({{{"sound", "snd_win"}, {"priority", 1}, {"loop", false}}})));
     // The count of wins first, then the record in its key order.
     const nlohmann::json writes = eventsOf(events, "write");
     ASSERT_EQ(writes.size(), 5u);
-    EXPECT_EQ(writes[0]["write"], (nlohmann::json{{"file", "success"}, {"section", "sucess"}, {"key", "global.success"},
-                                                   {"value", 1}, {"ok", true}}));
+    EXPECT_EQ(writes[0]["write"],
+              (nlohmann::json{
+                  {"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", 1}, {"ok", true}}));
     const char* keys[] = {"timers", "timerm", "timerh", "done"};
     const double values[] = {c.timer1, c.timer2, c.timer3, 1};
     for (int i = 0; i < 4; ++i) {
@@ -214,7 +216,9 @@ TEST(Drawing, NamesAndTimerLine)
         {kDesert, {"baboon", "Bactrian camel", "gecko", "dragonfly"}, kWhite, kBlack},
         {lktest::kDeviant, {"hoopoe", "meerkat", "leopard", "scorpion"}, kDarkBlue, kDarkBlue},  // its own order
         // Slots 1, 3, 2, 4 from the top.
-        {"rm_2x2_12_NorthAmericanTundra1", {"arctic hare", "arctic wolf", "polar bear", "arctic tern"}, rgb(16, 57, 254),
+        {"rm_2x2_12_NorthAmericanTundra1",
+         {"arctic hare", "arctic wolf", "polar bear", "arctic tern"},
+         rgb(16, 57, 254),
          rgb(16, 57, 254)},
     };
     for (const Case& c : cases) {

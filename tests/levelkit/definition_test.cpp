@@ -16,7 +16,10 @@ using lktest::kDesert;
 
 // A colour given in parts takes each part within 0 to 255, or the level does not compile.
 template <int R, int G, int B>
-concept ColourParts = requires { typename std::integral_constant<int, rgb(R, G, B)>; };
+concept ColourParts = requires
+{
+    typename std::integral_constant<int, rgb(R, G, B)>;
+};
 static_assert(ColourParts<16, 57, 254> && ColourParts<0, 0, 0> && ColourParts<255, 255, 255>);
 static_assert(!ColourParts<16, 57, 354> && !ColourParts<256, 0, 0> && !ColourParts<0, -1, 0>);
 
@@ -52,11 +55,19 @@ TEST(LevelData, FaultsOfANewBlockAreNamed)
              l.room = "rm_2x2_4_AsianDesert";
          },
          "several completions"},
-        {"open but forced", [](LevelDefinition& l) { l.grid[1][0] = l.grid[1][2] = l.grid[2][1] = l.grid[2][3] = open(); },
+        {"open but forced",
+         [](LevelDefinition& l) { l.grid[1][0] = l.grid[1][2] = l.grid[2][1] = l.grid[2][3] = open(); },
          "force the given cells"},
         {"shared name", [](LevelDefinition& l) { l.slots[3].placedAnimal = "obj_gecko_333"; }, "slot 4's kinds"},
-        {"names order", [](LevelDefinition& l) { l.deviations = {NamesInOrder{{1, 1, 2, 3}}}; }, "permutation"},
-        {"frame 3 on a wrong cell", [](LevelDefinition& l) { l.deviations = {Frame3OnRightCells{3, {{256, 192}}}}; },
+        {"names order",
+         [](LevelDefinition& l) {
+             l.deviations = {NamesInOrder{{1, 1, 2, 3}}};
+         },
+         "permutation"},
+        {"frame 3 on a wrong cell",
+         [](LevelDefinition& l) {
+             l.deviations = {Frame3OnRightCells{3, {{256, 192}}}};
+         },
          "frame 3 cell"},
         {"tile slot", [](LevelDefinition& l) { l.deviations = {TileWithoutPauseTest{5}}; }, "names no slot"},
         {"role kind off the key", [](LevelDefinition& l) { l.emptyCell = "obj_emptyAsd"; },
@@ -95,9 +106,9 @@ TEST(LevelRegistry, FindsTheLevelOfARoomByItsRoomField)
 TEST(LevelRegistry, NamesComeFromTheDataAndTakenNamesAreRefused)
 {
     const engine::GameContent& game = lktest::levelGame();
-    for (const char* name : {"obj_checkAsD", "obj_ctrlAsD", "obj_emptyAsD", "obj_baboon_1", "obj_bactriancamel_22",
-                             "obj_dragonfly_444", "obk_meerkatTD_3", "obj_meerkatTD_33", "obj_check_1", "obj_check_4",
-                             "obj_erase", "obj_erase_1", "obj_given"})
+    for (const char* name :
+         {"obj_checkAsD", "obj_ctrlAsD", "obj_emptyAsD", "obj_baboon_1", "obj_bactriancamel_22", "obj_dragonfly_444",
+          "obk_meerkatTD_3", "obj_meerkatTD_33", "obj_check_1", "obj_check_4", "obj_erase", "obj_erase_1", "obj_given"})
         EXPECT_NE(game.kinds.find(name), nullptr) << name;
     EXPECT_EQ(game.kinds.find("obj_meerkatTD_3"), nullptr);
     const engine::SpriteInfo* gecko = game.sprites.find("spr_gecko");

@@ -30,11 +30,8 @@ LevelDefinition deviantLevel()
         {"hoopoe", "snd_hoopoe", "obj_woodpeckerTD_4", "obj_woodpeckerTD_44", "obj_woodpeckerTD_444"},
     }};
     l.deviations = {
-        TileWithoutPauseTest{1},
-        TilePauseAroundSoundOnly{2},
-        Frame3OnRightCells{3, {{192, 192}}},
-        NamesInOrder{{4, 3, 2, 1}},
-        TicksArmedAtCreation{},
+        TileWithoutPauseTest{1},    TilePauseAroundSoundOnly{2}, Frame3OnRightCells{3, {{192, 192}}},
+        NamesInOrder{{4, 3, 2, 1}}, TicksArmedAtCreation{},
     };
     return l;
 }
@@ -82,10 +79,7 @@ void Player::pressCell(int col, int row)
     h_.step();
 }
 
-void Player::check()
-{
-    h_.tap(kCheckButtonAt.x + 32, kCheckButtonAt.y + 32);
-}
+void Player::check() { h_.tap(kCheckButtonAt.x + 32, kCheckButtonAt.y + 32); }
 
 void Player::pressErase()
 {

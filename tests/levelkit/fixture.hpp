@@ -27,14 +27,18 @@ const engine::GameContent& levelGame();
 class Player {
 public:
     Player(testsupport::Harness& h, levelkit::LevelDefinition level) : h_(h), level_(std::move(level)) {}
-    void chooseTile(int slot);                  // press on the slot's palette tile
-    void pressCell(int col, int row);           // press on a grid cell
-    void place(int slot, int col, int row) { chooseTile(slot); pressCell(col, row); }
-    void check();                               // press and release on the check button
+    void chooseTile(int slot);         // press on the slot's palette tile
+    void pressCell(int col, int row);  // press on a grid cell
+    void place(int slot, int col, int row)
+    {
+        chooseTile(slot);
+        pressCell(col, row);
+    }
+    void check();  // press and release on the check button
     void pressErase();
     // Places the right animal on every cell to fill, in reading order; wrongSlot goes on (wrongCol, wrongRow).
     void fillAll(int wrongSlot = 0, int wrongCol = -1, int wrongRow = -1);
-    engine::Instance* cell(int col, int row);   // whatever kit kind stands on the cell
+    engine::Instance* cell(int col, int row);  // whatever kit kind stands on the cell
     std::string kindAt(int col, int row);
 
 private:
@@ -45,7 +49,7 @@ private:
 // The texts of the last display list.
 std::vector<engine::TextCommand> texts(const engine::Runtime& rt);
 const engine::TextCommand* textStarting(const engine::Runtime& rt, std::string_view prefix);
-std::string timeLine(const engine::Runtime& rt);  // "h:m:s" of the timer line
+std::string timeLine(const engine::Runtime& rt);          // "h:m:s" of the timer line
 std::string clockOf(const levelkit::ControllerState& c);  // the timer as "h:m:s"
 levelkit::ControllerState& controller(testsupport::Harness& h, std::string_view kind = "obj_ctrlAsD");
 

@@ -35,15 +35,11 @@ TEST(Moves, OutcomeOfAPressOnACell)
         int frame;  // of the cell afterwards, -1 for an empty cell
     };
     const Row rows[] = {
-        {0, false, false, "obj_emptyAsD", -1},
-        {2, false, false, "obj_bactriancamel_222", 0},
-        {0, true, false, "obj_emptyAsD", -1},
-        {2, true, false, "obj_bactriancamel_222", 0},
-        {0, false, true, "obj_baboon_111", 1},
-        {2, false, true, "obj_bactriancamel_222", 0},
+        {0, false, false, "obj_emptyAsD", -1}, {2, false, false, "obj_bactriancamel_222", 0},
+        {0, true, false, "obj_emptyAsD", -1},  {2, true, false, "obj_bactriancamel_222", 0},
+        {0, false, true, "obj_baboon_111", 1}, {2, false, true, "obj_bactriancamel_222", 0},
         {1, false, true, "obj_baboon_111", 0},  // the own slot's choice clears the check mark
-        {0, true, true, "obj_emptyAsD", -1},
-        {2, true, true, "obj_emptyAsD", -1},
+        {0, true, true, "obj_emptyAsD", -1},   {2, true, true, "obj_emptyAsD", -1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "choice " << r.choice << " erase " << r.erase << " placed " << r.placed);

@@ -108,8 +108,9 @@ TEST(Catalogue, TheGameChecksItAtStartWithOneLineAFault)
     EXPECT_FALSE(app::checkCatalogue(spoilt, faults));
     EXPECT_EQ(faults.str(), "animal-sudoku: " + spoilt[1].name +
                                 ": names colour 16777216 is no colour: its blue, green and red are each 0 to 255\n"
-                                "animal-sudoku: " + spoilt[1].name + ": settings file " + spoilt[0].settingsFile +
-                                " is also " + spoilt[0].name + "'s\n");
+                                "animal-sudoku: " +
+                                spoilt[1].name + ": settings file " + spoilt[0].settingsFile + " is also " +
+                                spoilt[0].name + "'s\n");
 }
 
 // The asset build reads the levels (backgrounds, colours, animals) from a table made from the

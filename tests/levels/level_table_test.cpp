@@ -205,7 +205,8 @@ void expectOneWrongAnimalCaught(Harness& h, lktest::Player& p, const LevelDefini
             const engine::Instance* animal = p.cell(c, r);
             ASSERT_NE(animal, nullptr);
             const int slot = level.grid[r][c].slot;
-            const int expected = (c == col && r == row) ? kFrameWrong : rightFrame(level, slot, cellPoint(c), cellPoint(r));
+            const int expected =
+                (c == col && r == row) ? kFrameWrong : rightFrame(level, slot, cellPoint(c), cellPoint(r));
             EXPECT_EQ(animal->frame, expected) << "cell " << cellPoint(c) << "," << cellPoint(r);
         }
 }

@@ -59,8 +59,14 @@ TEST(Runner, DumpsTheStateAfterTheLastStep)
     EXPECT_EQ(counter["kind"], "obj_counter");
     EXPECT_EQ(counter["bbox"], (nlohmann::json{100, 100, 132, 132}));
     EXPECT_EQ(counter["vars"]["n"], 30);
-    EXPECT_EQ(d["draw"][1], (nlohmann::json{{"text", "n=30"}, {"x", 100}, {"y", 140}, {"colour", 0}, {"font", ""},
-                                            {"halign", "left"}, {"valign", "top"}, {"scale", 1}}));
+    EXPECT_EQ(d["draw"][1], (nlohmann::json{{"text", "n=30"},
+                                            {"x", 100},
+                                            {"y", 140},
+                                            {"colour", 0},
+                                            {"font", ""},
+                                            {"halign", "left"},
+                                            {"valign", "top"},
+                                            {"scale", 1}}));
     EXPECT_EQ(d["events"], (nlohmann::json{{{"room", "rm_smoke"}}}));
     EXPECT_EQ(r.dumps[1]["events"], nlohmann::json::array()) << "events are those since the previous dump";
     EXPECT_EQ(r.dumps[1]["instances"][0]["vars"]["n"], 31);
@@ -79,18 +85,22 @@ TEST(Runner, InputBelongsToTheNextStep)
 
 TEST(Runner, StopsAtTheFirstLineItCannotRead)
 {
-    struct Case { std::string script, message; };
+    struct Case {
+        std::string script, message;
+    };
     const std::string longWord(1'000, 'z');
-    for (const Case& c : {Case{"step\nstep x\n", "line 2: "}, Case{"jump 3\n", "line 1: unknown command"},
-                          Case{"touch 2 1 1\n", "line 1: touch"}, Case{"press 1\n", "line 1: press"},
-                          Case{"wheel sideways\n", "line 1: wheel"}, Case{"step\n\nkey enter\n", "line 3: key"},
-                          Case{"step 100000001\n", "line 1: step takes one whole number of steps, at most 100000000"},
-                          Case{"step 9223372036854775807\n", "line 1: step"},
-                          Case{"\x1b]0;owned\x07\xc2\x9b" "2J 1\n",
-                               "line 1: unknown command '\\x1b]0;owned\\x07\\xc2\\x9b2J'\n"},
-                          Case{"a" + longWord + "\n", "line 1: unknown command 'azzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'\n"},
-                          Case{"step\nstep " + std::string(10'000'000, '1') + "\n",
-                               "line 2: the line is longer than 4096 characters"}}) {
+    for (const Case& c :
+         {Case{"step\nstep x\n", "line 2: "}, Case{"jump 3\n", "line 1: unknown command"},
+          Case{"touch 2 1 1\n", "line 1: touch"}, Case{"press 1\n", "line 1: press"},
+          Case{"wheel sideways\n", "line 1: wheel"}, Case{"step\n\nkey enter\n", "line 3: key"},
+          Case{"step 100000001\n", "line 1: step takes one whole number of steps, at most 100000000"},
+          Case{"step 9223372036854775807\n", "line 1: step"},
+          Case{"\x1b]0;owned\x07\xc2\x9b"
+               "2J 1\n",
+               "line 1: unknown command '\\x1b]0;owned\\x07\\xc2\\x9b2J'\n"},
+          Case{"a" + longWord + "\n", "line 1: unknown command 'azzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'\n"},
+          Case{"step\nstep " + std::string(10'000'000, '1') + "\n",
+               "line 2: the line is longer than 4096 characters"}}) {
         const RunResult r = run(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
@@ -170,7 +180,9 @@ TEST(Runner, AScriptThatCannotBeReadIsAnError)
 
 TEST(Runner, RefusesAnUnknownRoom)
 {
-    struct Case { std::string room, message; };
+    struct Case {
+        std::string room, message;
+    };
     for (const Case& c : {Case{"rm_nowhere", "unknown room: rm_nowhere\n"},
                           Case{"rm_\x1b[2J\x1b]0;owned\x07", "unknown room: rm_\\x1b[2J\\x1b]0;owned\\x07\n"},
                           Case{std::string(10'000, 'r'), "unknown room: " + std::string(32, 'r') + "...\n"}}) {
@@ -184,7 +196,11 @@ TEST(Runner, RefusesAnUnknownRoom)
 TEST(Runner, ADumpThatCannotBeWrittenEndsTheRun)
 {
     static const engine::GameContent game = testsupport::smokeGame();
-    struct Case { const char* what; const char* output; const char* says; };
+    struct Case {
+        const char* what;
+        const char* output;
+        const char* says;
+    };
     for (const Case& c : {Case{"a full device", "/dev/full", "cannot write a dump (No space left on device)\n"},
                           Case{"a closed output", nullptr, "cannot write a dump"}}) {
         SCOPED_TRACE(c.what);

@@ -24,10 +24,7 @@ using platform::IniSettingsStore;
 
 namespace {
 
-void put(const fs::path& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
+void put(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
 
 std::string get(const fs::path& path)
 {
@@ -252,8 +249,17 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         const char* says;
     };
     const Case cases[] = {
-        {"a file", [](const fs::path& s) { put(s / "data", "x"); return s / "data"; }, "cannot make the folder"},
-        {"under a file", [](const fs::path& s) { put(s / "data", "x"); return s / "data" / "animal-sudoku"; },
+        {"a file",
+         [](const fs::path& s) {
+             put(s / "data", "x");
+             return s / "data";
+         },
+         "cannot make the folder"},
+        {"under a file",
+         [](const fs::path& s) {
+             put(s / "data", "x");
+             return s / "data" / "animal-sudoku";
+         },
          "cannot make the folder"},
         {"read-only",
          [](const fs::path& s) {

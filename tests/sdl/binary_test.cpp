@@ -111,9 +111,9 @@ TEST(SdlBinary, UnderAFileSizeLimitTheScreenshotFailsAndTheGameSaysSo)
     rlimit limit = before;
     limit.rlim_cur = 4096;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const int code = runBinary({ANIMAL_SUDOKU_BINARY, "--display", "1024x576", "--data-dir",
-                                (dir.path() / "data").string(), "--room", "rm_2x2_12_AsianDesert", "--script", script,
-                                "--screenshot", shot});
+    const int code =
+        runBinary({ANIMAL_SUDOKU_BINARY, "--display", "1024x576", "--data-dir", (dir.path() / "data").string(),
+                   "--room", "rm_2x2_12_AsianDesert", "--script", script, "--screenshot", shot});
     ::setrlimit(RLIMIT_FSIZE, &before);
     EXPECT_EQ(code, 1) << "-1: killed by a signal";
     EXPECT_FALSE(std::filesystem::exists(shot));

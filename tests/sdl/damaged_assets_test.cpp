@@ -34,8 +34,8 @@ Bytes bytesOf(const fs::path& file)
 void put(const fs::path& file, const Bytes& bytes)
 {
     fs::remove(file);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // Where the first chunk of a type starts in a PNG (its length field), or 0.

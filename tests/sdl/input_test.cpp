@@ -179,9 +179,9 @@ TEST_F(SdlInput, FirstTwoFingersAreTouchZeroAndOne)
     EXPECT_DOUBLE_EQ(a.touch[1].roomY, 144);
 
     // The synthetic mouse press was not kept for later; the third finger moving changes nothing.
-    const engine::StepInput b = stepWith({finger(SDL_FINGERMOTION, 8, 0.5f, 0.25f), finger(SDL_FINGERMOTION, 9, 0.9f, 0.9f),
-                                          finger(SDL_FINGERUP, 7, 0.25f, 0.5f),
-                                          mouseButton(false, 256, 288, SDL_TOUCH_MOUSEID)});
+    const engine::StepInput b =
+        stepWith({finger(SDL_FINGERMOTION, 8, 0.5f, 0.25f), finger(SDL_FINGERMOTION, 9, 0.9f, 0.9f),
+                  finger(SDL_FINGERUP, 7, 0.25f, 0.5f), mouseButton(false, 256, 288, SDL_TOUCH_MOUSEID)});
     EXPECT_FALSE(b.leftPress);
     expectPoint(b.leftRelease, 256, 288, "finger 0 lifts");
     EXPECT_FALSE(b.touch[0].held);
@@ -190,7 +190,8 @@ TEST_F(SdlInput, FirstTwoFingersAreTouchZeroAndOne)
     EXPECT_DOUBLE_EQ(b.touch[1].rawX, 1024);
 
     // Touch 1 lifting is no left release; a new finger takes the free touch 0.
-    const engine::StepInput c = stepWith({finger(SDL_FINGERUP, 8, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f)});
+    const engine::StepInput c =
+        stepWith({finger(SDL_FINGERUP, 8, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 11, 0.5f, 0.5f)});
     EXPECT_FALSE(c.leftRelease);
     EXPECT_FALSE(c.touch[1].held);
     EXPECT_TRUE(c.touch[0].held && c.touch[0].pressed);
@@ -242,9 +243,9 @@ TEST(InputMapping, ThroughLetterboxAndView)
     struct Case {
         int windowW, windowH, x, y;
     } cases[] = {
-        {1200, 576, 88 + 512, 288},   // bars left and right
-        {1024, 768, 512, 96 + 288},   // bars above and below
-        {2048, 1152, 1024, 576},      // twice the size
+        {1200, 576, 88 + 512, 288},  // bars left and right
+        {1024, 768, 512, 96 + 288},  // bars above and below
+        {2048, 1152, 1024, 576},     // twice the size
     };
     for (const Case& c : cases) {
         sdlfront::InputMapper mapper;

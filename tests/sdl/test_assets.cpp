@@ -72,8 +72,12 @@ void writeAssets(const fs::path& dir)
 
     nlohmann::json m;
     auto sprite = [&](const char* name, int frames, int w, int h, int xo = 0, int yo = 0) {
-        m["sprites"][name] = {{"file", std::string("sprites/") + name + ".png"}, {"frames", frames}, {"width", w},
-                              {"height", h}, {"xorigin", xo}, {"yorigin", yo}};
+        m["sprites"][name] = {{"file", std::string("sprites/") + name + ".png"},
+                              {"frames", frames},
+                              {"width", w},
+                              {"height", h},
+                              {"xorigin", xo},
+                              {"yorigin", yo}};
     };
     sprite("bg_test", 1, 1024, 576);
     sprite("spr_empty", 1, 64, 64);
@@ -126,7 +130,10 @@ engine::GameContent miniLevel()
     ghost->draw = [](engine::Runtime& rt, engine::Instance& self) { rt.drawSprite("spr_nothing", 0, self.x, self.y); };
     game.kinds.add({"obj_ghost", "", ghost, {}, 0});
 
-    game.rooms.add({"rm_test", 1024, 576, "bg_test",
+    game.rooms.add({"rm_test",
+                    1024,
+                    576,
+                    "bg_test",
                     {{"obj_cell", 192, 192}, {"obj_cell", 256, 192}, {"obj_timer", 0, 0}, {"obj_ghost", 600, 400}}});
     return game;
 }

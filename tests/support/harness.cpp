@@ -27,8 +27,8 @@ Harness::Harness(const engine::GameContent& game, std::string_view room, int dis
 Harness::Harness(const engine::GameContent& game, std::string_view room, int displayW, int displayH, bool startNow)
     : store_(data_.path())
 {
-    runtime_ = std::make_unique<engine::Runtime>(
-        game, engine::Services{&audio_, &settings_, &system_, &analytics_, &social_});
+    runtime_ =
+        std::make_unique<engine::Runtime>(game, engine::Services{&audio_, &settings_, &system_, &analytics_, &social_});
     runtime_->screen().setDisplay(displayW, displayH);
     runtime_->screen().lastFrameMicros = 1'000'000 / 30;
     runtime_->setRoomObserver([this](const std::string& r) { recorder_.add({{"room", r}}); });

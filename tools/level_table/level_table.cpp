@@ -20,10 +20,11 @@ std::string hex(int bgr)
 std::string assetTable(const std::vector<levelkit::LevelDefinition>& levels)
 {
     nlohmann::ordered_json table;
-    table["about"] = "Made from the game's levels (levels/) by tools/level_table; remade with `cmake --build BUILD "
-                     "--target level_colours`, never edited by hand. Per level room: its background, the colour of "
-                     "the animal names and of the timer line (RGB hex), and its four animals. The asset build checks "
-                     "the contrast of both colours on the background; \"done in:\" is drawn in pure red (#FF0000).";
+    table["about"] =
+        "Made from the game's levels (levels/) by tools/level_table; remade with `cmake --build BUILD "
+        "--target level_colours`, never edited by hand. Per level room: its background, the colour of "
+        "the animal names and of the timer line (RGB hex), and its four animals. The asset build checks "
+        "the contrast of both colours on the background; \"done in:\" is drawn in pure red (#FF0000).";
     // Where the level controller draws the names, the timer line and "done in:", as boxes (left, top,
     // right, bottom) that the backgrounds' panels stand under.
     table["regions"] = {{"names", {586, 205, 760, 440}}, {"timer", {250, 60, 450, 95}}, {"done", {192, 518, 420, 550}}};
