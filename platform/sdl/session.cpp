@@ -88,7 +88,8 @@ bool Session::open(std::string& error)
         }
     }
 
-    audio_ = std::make_unique<MixerAudio>(manifest_, warn_);
+    // The audio device opens after the first frame is shown (see presented()); the first steps' sounds wait.
+    audio_ = std::make_unique<MixerAudio>(manifest_, warn_, MixerAudio::Device::Later);
     system_ = std::make_unique<SdlSystem>(options_.networkConnected, options_.screenshot.empty(), warn_);
     settings_ = std::make_unique<platform::IniSettingsStore>(options_.dataDir.empty() ? platform::defaultDataDir()
                                                                                       : options_.dataDir);
@@ -184,6 +185,12 @@ void Session::render()
 {
     renderer_->draw(runtime_->displayList(), runtime_->view());
     SDL_RenderPresent(sdlRenderer_);
+    presented();
+}
+
+void Session::presented()
+{
+    audio_->openDevice();  // once; what the steps before asked plays now
     renderer_->presented();
 }
 
@@ -211,7 +218,7 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     if (shot)
         SDL_FreeSurface(shot);
     SDL_RenderPresent(sdlRenderer_);
-    renderer_->presented();
+    presented();
     return ok;
 }
 
