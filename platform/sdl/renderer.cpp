@@ -20,12 +20,14 @@ double unitScale(const engine::View& view, const Letterbox& box)
 
 // An opaque 24-bit picture, as SDL_image decodes an RGB PNG, made 32-bit in the byte order the GL renderers
 // upload as it is. SDL_CreateTextureFromSurface would convert it all the same, on the drawing thread (the
-// title's world map alone, some 20 ms); a Preloader does it on its own threads. Every pixel stays as it was.
+// title's world map alone, some 20 ms); a Preloader does it on its own threads. Every pixel stays as it was:
+// the alpha is opaque. In the pictures' own format (RGBA bytes, as texts are too) one drawing pipeline serves
+// every texture, and the driver's first frame builds one fewer.
 SurfacePtr readyForTexture(SurfacePtr surface)
 {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB24 || SDL_HasColorKey(surface.get()))
         return surface;
-    SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_XBGR8888, 0));
+    SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     return wide ? std::move(wide) : std::move(surface);
 }
 
