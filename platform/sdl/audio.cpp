@@ -8,19 +8,31 @@
 
 namespace sdlfront {
 
-MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn)
+MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn, Device device)
     : manifest_(manifest),
       warn_(warn),
+      log_(warn),
       chunks_(manifest.sounds, manifest, warn_, "sound"),
       musics_(manifest.sounds, manifest, warn_, "sound")
 {
+    if (device == Device::OpenNow)
+        openDevice();
+}
+
+void MixerAudio::openDevice()
+{
+    if (tried_)
+        return;
+    tried_ = true;
+    std::vector<Request> waiting = std::move(waiting_);
+    waiting_.clear();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        warn << "animal-sudoku: no audio (" << SDL_GetError() << "); playing silent\n";
+        log_ << "animal-sudoku: no audio (" << SDL_GetError() << "); playing silent\n";
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        warn << "animal-sudoku: no audio device (" << Mix_GetError() << "); playing silent\n";
+        log_ << "animal-sudoku: no audio device (" << Mix_GetError() << "); playing silent\n";
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -30,6 +42,12 @@ MixerAudio::MixerAudio(const Manifest& manifest, std::ostream& warn)
     channels_.resize(kChannels);
     Mix_Volume(-1, kVolumes.sounds);
     Mix_VolumeMusic(kVolumes.music);
+    for (const Request& r : waiting) {
+        if (r.stop)
+            stop(r.sound);
+        else
+            play(r.sound, r.priority, r.loop);
+    }
 }
 
 MixerAudio::~MixerAudio()
@@ -93,6 +111,8 @@ Mix_Music* MixerAudio::music(const std::string& name)
 
 void MixerAudio::play(std::string_view soundView, int priority, bool loop)
 {
+    if (!tried_)
+        waiting_.push_back(Request{std::string(soundView), priority, loop, false});
     if (!open_)
         return;
     const std::string sound(soundView);
@@ -126,6 +146,8 @@ void MixerAudio::play(std::string_view soundView, int priority, bool loop)
 
 void MixerAudio::stop(std::string_view sound)
 {
+    if (!tried_)
+        waiting_.push_back(Request{std::string(sound), 0, false, true});
     if (!open_)
         return;
     if (sound == musicName_) {
@@ -139,6 +161,12 @@ void MixerAudio::stop(std::string_view sound)
 
 bool MixerAudio::isPlaying(std::string_view sound) const
 {
+    if (!tried_) {
+        for (auto r = waiting_.rbegin(); r != waiting_.rend(); ++r)
+            if (r->sound == sound)
+                return !r->stop;
+        return false;
+    }
     if (!open_)
         return false;
     if (!musicName_.empty() && sound == musicName_ && Mix_PlayingMusic())

@@ -16,6 +16,10 @@ namespace sdlfront {
 // Sounds and music through SDL_mixer. Sounds load on first use. When every channel is busy a new sound
 // takes the channel of the lowest-priority sound playing, if that is lower than its own; otherwise it is
 // dropped. Without an audio device everything is silent and nothing plays.
+//
+// The device may open later than the audio is made (Device::Later, then openDevice()): a window opens
+// faster without the audio start beside it. What is asked before that waits and plays, in order, once the
+// device is open; meanwhile isPlaying answers as if it played.
 class MixerAudio final : public engine::Audio {
 public:
     static constexpr int kChannels = 16;
@@ -28,7 +32,9 @@ public:
     };
     static constexpr Volumes kVolumes{MIX_MAX_VOLUME, MIX_MAX_VOLUME / 3};
 
-    MixerAudio(const Manifest& manifest, std::ostream& warn);
+    enum class Device { OpenNow, Later };
+
+    MixerAudio(const Manifest& manifest, std::ostream& warn, Device device = Device::OpenNow);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -37,6 +43,8 @@ public:
     void stop(std::string_view sound) override;
     bool isPlaying(std::string_view sound) const override;
 
+    // Opens the device, if it is not yet open or tried, and plays what was asked before.
+    void openDevice();
     bool available() const { return open_; }
     // For a process that ends next: the device stays open and the exit closes it. Closing it waits for SDL's
     // audio thread to drain two buffers (some 50 ms); with every channel halted first there is nothing left
@@ -48,17 +56,26 @@ private:
         std::string sound;
         int priority = 0;
     };
+    struct Request {  // a play or (stop) a stop asked before the device was tried
+        std::string sound;
+        int priority = 0;
+        bool loop = false;
+        bool stop = false;
+    };
     Mix_Chunk* chunk(const std::string& name);
     Mix_Music* music(const std::string& name);
 
     const Manifest& manifest_;
     WarnOnce warn_;
+    std::ostream& log_;
+    bool tried_ = false;  // the device was opened, or failed to
     bool open_ = false;
     bool leaveDevice_ = false;
     AssetCache<SoundAsset, ChunkPtr> chunks_;  // null: could not load
     AssetCache<SoundAsset, MusicPtr> musics_;
     std::string musicName_;
     std::vector<Channel> channels_;
+    std::vector<Request> waiting_;
 };
 
 }  // namespace sdlfront

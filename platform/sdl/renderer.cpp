@@ -20,12 +20,14 @@ double unitScale(const engine::View& view, const Letterbox& box)
 
 // An opaque 24-bit picture, as SDL_image decodes an RGB PNG, made 32-bit in the byte order the GL renderers
 // upload as it is. SDL_CreateTextureFromSurface would convert it all the same, on the drawing thread (the
-// title's world map alone, some 20 ms); a Preloader does it on its own threads. Every pixel stays as it was.
+// title's world map alone, some 20 ms); a Preloader does it on its own threads. Every pixel stays as it was:
+// the alpha is opaque. In the pictures' own format (RGBA bytes, as texts are too) one drawing pipeline serves
+// every texture, and the driver's first frame builds one fewer.
 SurfacePtr readyForTexture(SurfacePtr surface)
 {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB24 || SDL_HasColorKey(surface.get()))
         return surface;
-    SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_XBGR8888, 0));
+    SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     return wide ? std::move(wide) : std::move(surface);
 }
 
@@ -49,22 +51,20 @@ LoadedPicture loadForTexture(const std::filesystem::path& file)
 
 }  // namespace
 
-Preloader::Preloader(const Manifest& manifest, const std::vector<std::string>& names, unsigned threads)
-    : manifest_(manifest)
+Preloader::Preloader(std::filesystem::path assetDir, std::vector<std::string> pictures, unsigned threads)
+    : manifestRead_(read_.get_future().share())
 {
-    for (const auto& n : names)
-        if (manifest.sprites.count(n) && std::find(todo_.begin(), todo_.end(), n) == todo_.end())
-            todo_.push_back(n);
-    loaded_.resize(todo_.size());
-    const unsigned n = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(todo_.size())));
+    const unsigned n = std::max(1u, std::min<unsigned>(threads, static_cast<unsigned>(pictures.size())));
     // SDL_TLSCleanup: an error SDL noted on a thread (a damaged picture or font) would outlive it otherwise.
-    workers_.emplace_back([this] {
+    workers_.emplace_back([this, assetDir = std::move(assetDir), pictures = std::move(pictures)] {
+        readManifest(assetDir, pictures);
         openFonts();
         decode();
         SDL_TLSCleanup();
     });
     for (unsigned t = 1; t < n; ++t)
         workers_.emplace_back([this] {
+            manifestRead_.wait();
             decode();
             SDL_TLSCleanup();
         });
@@ -79,11 +79,25 @@ void Preloader::join()
             t.join();
 }
 
+void Preloader::readManifest(const std::filesystem::path& assetDir, const std::vector<std::string>& pictures)
+{
+    manifest_ = loadManifest(assetDir, said_);
+    for (const auto& name : pictures)
+        if (auto it = manifest_.sprites.find(name);
+            it != manifest_.sprites.end() &&
+            std::none_of(todo_.begin(), todo_.end(), [&](const Picture& p) { return p.name == name; }))
+            todo_.push_back(Picture{name, it->second.file});
+    loaded_.resize(todo_.size());
+    for (const auto& [name, font] : manifest_.fonts)
+        fontFiles_.push_back(font);
+    read_.set_value();
+}
+
 void Preloader::openFonts()
 {
     static const char* kCommon = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789:.,!?'-()";
     std::set<TTF_Font*> warm;
-    for (const auto& [name, font] : manifest_.fonts) {
+    for (const FontAsset& font : fontFiles_) {
         std::string why;
         TTF_Font* f = fonts_.open(font.file, font.size, why);
         if (f && warm.insert(f).second)
@@ -94,7 +108,14 @@ void Preloader::openFonts()
 void Preloader::decode()
 {
     for (std::size_t i; (i = next_++) < todo_.size();)
-        loaded_[i] = loadForTexture(manifest_.sprites.at(todo_[i]).file);
+        loaded_[i] = loadForTexture(todo_[i].file);
+}
+
+Manifest Preloader::takeManifest(std::ostream& warn)
+{
+    manifestRead_.wait();
+    warn << said_.str();
+    return std::move(manifest_);
 }
 
 Preload Preloader::take()
@@ -102,7 +123,7 @@ Preload Preloader::take()
     join();
     Preload out;
     for (std::size_t i = 0; i < todo_.size(); ++i)
-        out.pictures.emplace(todo_[i], std::move(loaded_[i]));
+        out.pictures.emplace(todo_[i].name, std::move(loaded_[i]));
     out.fonts = std::move(fonts_);
     return out;
 }

@@ -73,8 +73,6 @@ bool Session::open(std::string& error)
     }
     sdl_ = true;
 
-    manifest_ = loadManifest(findAssetDir(options_.assetDir), warn_);
-
     int displayW = options_.displayW, displayH = options_.displayH;
     if (!options_.displaySet) {
         SDL_DisplayMode mode;
@@ -88,7 +86,9 @@ bool Session::open(std::string& error)
         }
     }
 
-    audio_ = std::make_unique<MixerAudio>(manifest_, warn_);
+    // The audio device opens after the first frame is shown (see presented()); the first steps' sounds wait.
+    // The manifest it plays from is read on a preload thread and comes before that.
+    audio_ = std::make_unique<MixerAudio>(manifest_, warn_, MixerAudio::Device::Later);
     system_ = std::make_unique<SdlSystem>(options_.networkConnected, options_.screenshot.empty(), warn_);
     settings_ = std::make_unique<platform::IniSettingsStore>(options_.dataDir.empty() ? platform::defaultDataDir()
                                                                                       : options_.dataDir);
@@ -106,8 +106,8 @@ bool Session::open(std::string& error)
         return false;
     }
 
-    // Decode the first room's pictures and open the fonts on other threads while the window and its
-    // renderer come up, which takes the longest part of the start.
+    // Read the manifest, decode the first room's pictures and open the fonts on other threads while the
+    // window and its renderer come up, which takes the longest part of the start.
     IMG_Init(IMG_INIT_PNG);
     ttf_ = TTF_Init() == 0;
     std::vector<std::string> first;
@@ -117,7 +117,7 @@ bool Session::open(std::string& error)
     for (const auto& placement : room.instances)
         if (const engine::Kind* kind = game_.kinds.find(placement.kind); kind && !kind->sprite.empty())
             first.push_back(kind->sprite);
-    Preloader preloader(manifest_, first, kPreloadThreads);
+    Preloader preloader(findAssetDir(options_.assetDir), std::move(first), kPreloadThreads);
 
     const engine::Screen& screen = runtime_->screen();
     appliedW_ = screen.windowW;
@@ -135,6 +135,7 @@ bool Session::open(std::string& error)
         error = std::string("cannot draw into the window: ") + SDL_GetError();
         return false;
     }
+    manifest_ = preloader.takeManifest(warn_);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, manifest_, game_.sprites, warn_);
     renderer_->adopt(preloader.take());
     return true;
@@ -184,6 +185,12 @@ void Session::render()
 {
     renderer_->draw(runtime_->displayList(), runtime_->view());
     SDL_RenderPresent(sdlRenderer_);
+    presented();
+}
+
+void Session::presented()
+{
+    audio_->openDevice();  // once; what the steps before asked plays now
     renderer_->presented();
 }
 
@@ -211,7 +218,7 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     if (shot)
         SDL_FreeSurface(shot);
     SDL_RenderPresent(sdlRenderer_);
-    renderer_->presented();
+    presented();
     return ok;
 }
 

@@ -76,6 +76,9 @@ public:
     bool closed() const { return closed_; }
 
 private:
+    // After each present: the audio device opens after the first, the renderer finishes what it left.
+    void presented();
+
     class NoAnalytics final : public engine::Analytics {
         void setup(std::string_view, bool) override {}
         void send(std::string_view, std::string_view) override {}

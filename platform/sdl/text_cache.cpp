@@ -16,7 +16,8 @@ constexpr int kPlaceholderFontSize = 13;       // the smallest size whose unders
 constexpr std::uint64_t kTextKeepFrames = 90;  // a text unused this long is dropped from the cache
 
 // Lays one rendered line into a text block of the same colour. Lines may overlap (a descender
-// reaches into the next line's box), so coverage is merged, not copied over.
+// reaches into the next line's box), so coverage is merged, not copied over. The alpha is the top byte
+// of both the line (ARGB) and the block (ABGR).
 void mergeCoverage(SDL_Surface* line, SDL_Surface* block, int atX, int atY)
 {
     SurfacePtr src(SDL_ConvertSurfaceFormat(line, SDL_PIXELFORMAT_ARGB8888, 0));
@@ -204,7 +205,8 @@ const TextCache::Text& TextCache::get(const engine::TextCommand& c)
                     SDL_Rect{lineX(widths[i]), static_cast<int>(i) * lineSkip + 2, widths[i], lineSkip - 4});
     } else if (t.w > 0 && t.h > 0) {
         t.texH = t.h + std::max(0, TTF_FontHeight(f.font) - lineSkip);
-        SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, t.w, t.texH, 32, SDL_PIXELFORMAT_ARGB8888));
+        // In the pictures' byte order (see readyForTexture): one drawing pipeline for texts and pictures.
+        SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, t.w, t.texH, 32, SDL_PIXELFORMAT_ABGR8888));
         if (block) {
             const SDL_Color colour = bgrColour(c.colour);
             SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, colour.r, colour.g, colour.b, 0));

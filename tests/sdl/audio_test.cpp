@@ -40,6 +40,28 @@ TEST_F(SdlAudio, PlaysStopsAndLoopsMusic)
     EXPECT_FALSE(audio.isPlaying("snd_music"));
 }
 
+TEST_F(SdlAudio, WhatIsAskedBeforeTheDeviceOpensPlaysInOrderOnceItIs)
+{
+    sdlfront::MixerAudio audio(manifest, log, sdlfront::MixerAudio::Device::Later);
+    EXPECT_FALSE(audio.available());
+    audio.play("snd_beep", 2, false);
+    audio.play("snd_music", 1, true);
+    audio.stop("snd_beep");
+    audio.stop("snd_music");
+    audio.play("snd_music", 1, true);
+    audio.play("snd_long", 1, true);
+    for (bool open : {false, true}) {
+        if (open)
+            audio.openDevice();
+        EXPECT_EQ(audio.available(), open) << log.str();
+        EXPECT_FALSE(audio.isPlaying("snd_beep")) << "open " << open;
+        EXPECT_TRUE(audio.isPlaying("snd_music")) << "open " << open;
+        EXPECT_TRUE(audio.isPlaying("snd_long")) << "open " << open;
+    }
+    audio.play("snd_beep", 2, false);
+    EXPECT_TRUE(audio.isPlaying("snd_beep"));
+}
+
 TEST_F(SdlAudio, MusicPlaysWellUnderTheSounds)
 {
     sdlfront::MixerAudio audio(manifest, log);
