@@ -32,47 +32,77 @@ bool readAssetFile(const std::filesystem::path& file, std::string& bytes, std::s
 
 namespace {
 
-// An SDL stream over bytes it shares.
-struct OwnedBytes {
+// An SDL stream over bytes in memory that it shares. Reads and seeks stay within the bytes; writes, where
+// the stream has a string to grow, go into it at the stream's place.
+struct MemoryStream {
     std::shared_ptr<const std::string> bytes;
+    std::string* grows = nullptr;  // bytes' own string when the stream writes; null when it only reads
     std::size_t at = 0;
 };
 
-OwnedBytes& owned(SDL_RWops* rw) { return *static_cast<OwnedBytes*>(rw->hidden.unknown.data1); }
+MemoryStream& stream(SDL_RWops* rw) { return *static_cast<MemoryStream*>(rw->hidden.unknown.data1); }
 
-Sint64 ownedSize(SDL_RWops* rw) { return static_cast<Sint64>(owned(rw).bytes->size()); }
+Sint64 streamSize(SDL_RWops* rw) { return static_cast<Sint64>(stream(rw).bytes->size()); }
 
-Sint64 ownedSeek(SDL_RWops* rw, Sint64 offset, int whence)
+Sint64 streamSeek(SDL_RWops* rw, Sint64 offset, int whence)
 {
-    OwnedBytes& o = owned(rw);
+    MemoryStream& m = stream(rw);
     const Sint64 base = whence == RW_SEEK_SET   ? 0
-                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(o.at)
-                                                : static_cast<Sint64>(o.bytes->size());
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(m.at)
+                                                : static_cast<Sint64>(m.bytes->size());
     const Sint64 to = base + offset;
-    if (to < 0 || to > static_cast<Sint64>(o.bytes->size()))
-        return SDL_SetError("seek outside the asset");
-    o.at = static_cast<std::size_t>(to);
+    if (to < 0 || to > static_cast<Sint64>(m.bytes->size()))
+        return SDL_SetError("seek outside the bytes");
+    m.at = static_cast<std::size_t>(to);
     return to;
 }
 
-size_t ownedRead(SDL_RWops* rw, void* out, size_t size, size_t count)
+size_t streamRead(SDL_RWops* rw, void* out, size_t size, size_t count)
 {
-    OwnedBytes& o = owned(rw);
+    MemoryStream& m = stream(rw);
     if (size == 0)
         return 0;
-    const std::size_t whole = std::min(count, (o.bytes->size() - o.at) / size);
-    std::memcpy(out, o.bytes->data() + o.at, whole * size);
-    o.at += whole * size;
+    const std::size_t whole = std::min(count, (m.bytes->size() - m.at) / size);
+    std::memcpy(out, m.bytes->data() + m.at, whole * size);
+    m.at += whole * size;
     return whole;
 }
 
-size_t ownedWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
-
-int ownedClose(SDL_RWops* rw)
+size_t streamWrite(SDL_RWops* rw, const void* from, size_t size, size_t count)
 {
-    delete &owned(rw);
+    MemoryStream& m = stream(rw);
+    if (!m.grows)
+        return 0;
+    const std::size_t n = size * count;
+    if (m.grows->size() < m.at + n)
+        m.grows->resize(m.at + n);
+    std::memcpy(m.grows->data() + m.at, from, n);
+    m.at += n;
+    return count;
+}
+
+int streamClose(SDL_RWops* rw)
+{
+    delete &stream(rw);
     SDL_FreeRW(rw);
     return 0;
+}
+
+SDL_RWops* openStream(MemoryStream&& memory, std::string& why)
+{
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        why = std::string("cannot be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = streamSize;
+    rw->seek = streamSeek;
+    rw->read = streamRead;
+    rw->write = streamWrite;
+    rw->close = streamClose;
+    rw->hidden.unknown.data1 = new MemoryStream{std::move(memory)};
+    return rw;
 }
 
 }  // namespace
@@ -87,19 +117,13 @@ SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why)
 
 SDL_RWops* openAssetBytes(std::shared_ptr<const std::string> bytes, std::string& why)
 {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        why = std::string("cannot be opened (") + SDL_GetError() + ")";
-        return nullptr;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = ownedSize;
-    rw->seek = ownedSeek;
-    rw->read = ownedRead;
-    rw->write = ownedWrite;
-    rw->close = ownedClose;
-    rw->hidden.unknown.data1 = new OwnedBytes{std::move(bytes)};
-    return rw;
+    return openStream(MemoryStream{std::move(bytes)}, why);
+}
+
+SDL_RWops* openGrowingStream(std::shared_ptr<std::string> into, std::string& why)
+{
+    std::string* grows = into.get();
+    return openStream(MemoryStream{std::move(into), grows}, why);
 }
 
 SDL_Surface* loadPicture(const std::filesystem::path& file, std::string& why)
