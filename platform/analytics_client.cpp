@@ -1,12 +1,11 @@
 #include "platform/analytics_client.hpp"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
-#include <type_traits>
 
 #include "platform/analytics_form.hpp"
+#include "platform/shared_library.hpp"
 
 namespace platform {
 
@@ -41,26 +40,15 @@ struct Curl {
 const Curl* curl()
 {
     static const Curl* const loaded = []() -> const Curl* {
-        void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
+        SharedLibrary lib("libcurl.so.4");
         static Curl c;
-        bool complete = true;
-        auto bind = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
-            complete = complete && fn;
-        };
-        bind(c.globalInit, "curl_global_init");
-        bind(c.multiInit, "curl_multi_init");
-        bind(c.multiCleanup, "curl_multi_cleanup");
-        bind(c.multiWakeup, "curl_multi_wakeup");
-        bind(c.multiAdd, "curl_multi_add_handle");
-        bind(c.multiRemove, "curl_multi_remove_handle");
-        bind(c.multiPerform, "curl_multi_perform");
-        bind(c.multiPoll, "curl_multi_poll");
-        bind(c.easyInit, "curl_easy_init");
-        bind(c.easySetopt, "curl_easy_setopt");
-        bind(c.easyCleanup, "curl_easy_cleanup");
+        const bool complete =
+            lib.bind(c.globalInit, "curl_global_init") && lib.bind(c.multiInit, "curl_multi_init") &&
+            lib.bind(c.multiCleanup, "curl_multi_cleanup") && lib.bind(c.multiWakeup, "curl_multi_wakeup") &&
+            lib.bind(c.multiAdd, "curl_multi_add_handle") && lib.bind(c.multiRemove, "curl_multi_remove_handle") &&
+            lib.bind(c.multiPerform, "curl_multi_perform") && lib.bind(c.multiPoll, "curl_multi_poll") &&
+            lib.bind(c.easyInit, "curl_easy_init") && lib.bind(c.easySetopt, "curl_easy_setopt") &&
+            lib.bind(c.easyCleanup, "curl_easy_cleanup");
         if (!complete || c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return nullptr;
         return &c;

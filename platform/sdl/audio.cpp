@@ -30,18 +30,25 @@ void MixerAudio::openDevice()
         log_ << "animal-sudoku: no audio (" << SDL_GetError() << "); playing silent\n";
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::string why;
+    mix_ = loadMixer(why);
+    if (!mix_) {
+        log_ << "animal-sudoku: no audio (" << why << "); playing silent\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    mix_->init(MIX_INIT_OGG);
+    if (mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log_ << "animal-sudoku: no audio device (" << Mix_GetError() << "); playing silent\n";
-        Mix_Quit();
+        mix_->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     open_ = true;
-    Mix_AllocateChannels(kChannels);
+    mix_->allocateChannels(kChannels);
     channels_.resize(kChannels);
-    Mix_Volume(-1, kVolumes.sounds);
-    Mix_VolumeMusic(kVolumes.music);
+    mix_->volume(-1, kVolumes.sounds);
+    mix_->volumeMusic(kVolumes.music);
     for (const Request& r : waiting) {
         if (r.stop)
             stop(r.sound);
@@ -54,20 +61,20 @@ MixerAudio::~MixerAudio()
 {
     if (!open_)
         return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->haltChannel(-1);
+    mix_->haltMusic();
     chunks_.clear();
     musics_.clear();
     if (leaveDevice_)
         return;
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_->closeAudio();
+    mix_->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 namespace {
 
-// A sound's file opened by load (Mix_LoadWAV_RW or Mix_LoadMUS_RW, which take the stream over); null with why.
+// A sound's file opened by load (SDL_mixer's chunk or music loader, which take the stream over); null with why.
 template <typename Ptr, typename Load>
 Ptr openSound(const SoundAsset& asset, std::string& why, Load load)
 {
@@ -83,11 +90,12 @@ Ptr openSound(const SoundAsset& asset, std::string& why, Load load)
 
 Mix_Chunk* MixerAudio::chunk(const std::string& name)
 {
+    const MixerLibrary* mix = mix_;
     return chunks_
         .get(
             name,
-            [](const SoundAsset& asset, std::string& why) {
-                return openSound<ChunkPtr>(asset, why, [](SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); });
+            [mix](const SoundAsset& asset, std::string& why) {
+                return openSound<ChunkPtr>(asset, why, [mix](SDL_RWops* rw) { return mix->loadWav(rw, 1); });
             },
             [](std::string& why) {
                 why = "is not in the asset manifest; silent";
@@ -98,12 +106,13 @@ Mix_Chunk* MixerAudio::chunk(const std::string& name)
 
 Mix_Music* MixerAudio::music(const std::string& name)
 {
+    const MixerLibrary* mix = mix_;
     return musics_
         .get(
             name,
-            [](const SoundAsset& asset, std::string& why) {
+            [mix](const SoundAsset& asset, std::string& why) {
                 // The music keeps the stream, which it reads as it plays.
-                return openSound<MusicPtr>(asset, why, [](SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); });
+                return openSound<MusicPtr>(asset, why, [mix](SDL_RWops* rw) { return mix->loadMusic(rw, 1); });
             },
             [](std::string&) { return MusicPtr(); })  // play() only asks for music that the manifest lists
         .get();
@@ -119,7 +128,7 @@ void MixerAudio::play(std::string_view soundView, int priority, bool loop)
     auto asset = manifest_.sounds.find(sound);
     if (asset != manifest_.sounds.end() && asset->second.music) {
         Mix_Music* m = music(sound);
-        if (m && Mix_PlayMusic(m, loop ? -1 : 1) == 0)
+        if (m && mix_->playMusic(m, loop ? -1 : 1) == 0)
             musicName_ = sound;
         return;
     }
@@ -128,7 +137,7 @@ void MixerAudio::play(std::string_view soundView, int priority, bool loop)
         return;
     int channel = -1;
     for (int i = 0; i < kChannels && channel < 0; ++i)
-        if (!Mix_Playing(i))
+        if (!mix_->playing(i))
             channel = i;
     if (channel < 0) {
         int lowest = -1;
@@ -137,10 +146,10 @@ void MixerAudio::play(std::string_view soundView, int priority, bool loop)
                 lowest = i;
         if (lowest < 0)
             return;  // everything playing matters as much or more
-        Mix_HaltChannel(lowest);
+        mix_->haltChannel(lowest);
         channel = lowest;
     }
-    if (Mix_PlayChannel(channel, c, loop ? -1 : 0) >= 0)
+    if (mix_->playChannel(channel, c, loop ? -1 : 0) >= 0)
         channels_[channel] = Channel{sound, priority};
 }
 
@@ -151,12 +160,12 @@ void MixerAudio::stop(std::string_view sound)
     if (!open_)
         return;
     if (sound == musicName_) {
-        Mix_HaltMusic();
+        mix_->haltMusic();
         musicName_.clear();
     }
     for (int i = 0; i < kChannels; ++i)
-        if (channels_[i].sound == sound && Mix_Playing(i))
-            Mix_HaltChannel(i);
+        if (channels_[i].sound == sound && mix_->playing(i))
+            mix_->haltChannel(i);
 }
 
 bool MixerAudio::isPlaying(std::string_view sound) const
@@ -169,10 +178,10 @@ bool MixerAudio::isPlaying(std::string_view sound) const
     }
     if (!open_)
         return false;
-    if (!musicName_.empty() && sound == musicName_ && Mix_PlayingMusic())
+    if (!musicName_.empty() && sound == musicName_ && mix_->playingMusic())
         return true;
     for (int i = 0; i < kChannels; ++i)
-        if (channels_[i].sound == sound && Mix_Playing(i))
+        if (channels_[i].sound == sound && mix_->playing(i))
             return true;
     return false;
 }

@@ -9,13 +9,13 @@
 #include "engine/services.hpp"
 #include "platform/sdl/asset_cache.hpp"
 #include "platform/sdl/manifest.hpp"
-#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sdl/mixer_library.hpp"
 
 namespace sdlfront {
 
-// Sounds and music through SDL_mixer. Sounds load on first use. When every channel is busy a new sound
-// takes the channel of the lowest-priority sound playing, if that is lower than its own; otherwise it is
-// dropped. Without an audio device everything is silent and nothing plays.
+// Sounds and music through SDL_mixer (loaded with the device: mixer_library.hpp). Sounds load on first use. When every
+// channel is busy a new sound takes the channel of the lowest-priority sound playing, if that is lower than its own;
+// otherwise it is dropped. Without an audio device everything is silent and nothing plays.
 //
 // The device may open later than the audio is made (Device::Later, then openDevice()): a window opens
 // faster without the audio start beside it. What is asked before that waits and plays, in order, once the
@@ -71,6 +71,7 @@ private:
     bool tried_ = false;  // the device was opened, or failed to
     bool open_ = false;
     bool leaveDevice_ = false;
+    const MixerLibrary* mix_ = nullptr;        // loaded when the device opens
     AssetCache<SoundAsset, ChunkPtr> chunks_;  // null: could not load
     AssetCache<SoundAsset, MusicPtr> musics_;
     std::string musicName_;

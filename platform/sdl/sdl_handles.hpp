@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -13,14 +12,10 @@ struct SdlFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
-    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
 };
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, SdlFree>;
 using TexturePtr = std::unique_ptr<SDL_Texture, SdlFree>;
 using FontPtr = std::unique_ptr<TTF_Font, SdlFree>;
-using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlFree>;
-using MusicPtr = std::unique_ptr<Mix_Music, SdlFree>;
 
 }  // namespace sdlfront

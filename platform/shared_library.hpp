@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// A shared library loaded at run time rather than at exec, kept for the whole process (it is never unloaded:
+// a library that started threads or registered handlers cannot be, safely), and its functions bound by name.
+class SharedLibrary {
+public:
+    explicit SharedLibrary(const char* soname);
+    bool loaded() const { return handle_ != nullptr; }
+    // Sets fn to the library's function of that name; false, with why() saying which, when there is none.
+    template <typename Fn>
+    bool bind(Fn& fn, const char* name)
+    {
+        fn = reinterpret_cast<Fn>(symbol(name));
+        return fn != nullptr;
+    }
+    // Why the library did not load, or the last function it lacks.
+    const std::string& why() const { return why_; }
+
+private:
+    void* symbol(const char* name);
+
+    void* handle_ = nullptr;
+    std::string soname_;
+    std::string why_;
+};
+
+}  // namespace platform
