@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev
   nlohmann-json3-dev libsimpleini-dev libcurl4-openssl-dev
 )
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--levels" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev desktop-file-utils)
+  # SDL2_image reads the screenshots back and writes picture fixtures, a decoder beside the game's own.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev desktop-file-utils libsdl2-image-dev)
 fi
 # The level checks also run the asset build's own check, a node script.
 if [[ "${1:-}" == "--levels" ]]; then

@@ -1,12 +1,10 @@
 #include "platform/sdl/asset_file.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstring>
 
 #include "platform/regular_file.hpp"
-#include "platform/sdl/png_check.hpp"
+#include "platform/sdl/png_codec.hpp"
 
 namespace sdlfront {
 
@@ -32,11 +30,9 @@ bool readAssetFile(const std::filesystem::path& file, std::string& bytes, std::s
 
 namespace {
 
-// An SDL stream over bytes in memory that it shares. Reads and seeks stay within the bytes; writes, where
-// the stream has a string to grow, go into it at the stream's place.
+// An SDL stream over bytes in memory that it shares. Reads and seeks stay within the bytes.
 struct MemoryStream {
     std::shared_ptr<const std::string> bytes;
-    std::string* grows = nullptr;  // bytes' own string when the stream writes; null when it only reads
     std::size_t at = 0;
 };
 
@@ -68,41 +64,13 @@ size_t streamRead(SDL_RWops* rw, void* out, size_t size, size_t count)
     return whole;
 }
 
-size_t streamWrite(SDL_RWops* rw, const void* from, size_t size, size_t count)
-{
-    MemoryStream& m = stream(rw);
-    if (!m.grows)
-        return 0;
-    const std::size_t n = size * count;
-    if (m.grows->size() < m.at + n)
-        m.grows->resize(m.at + n);
-    std::memcpy(m.grows->data() + m.at, from, n);
-    m.at += n;
-    return count;
-}
+size_t streamWrite(SDL_RWops*, const void*, size_t, size_t) { return 0; }
 
 int streamClose(SDL_RWops* rw)
 {
     delete &stream(rw);
     SDL_FreeRW(rw);
     return 0;
-}
-
-SDL_RWops* openStream(MemoryStream&& memory, std::string& why)
-{
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        why = std::string("cannot be opened (") + SDL_GetError() + ")";
-        return nullptr;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = streamSize;
-    rw->seek = streamSeek;
-    rw->read = streamRead;
-    rw->write = streamWrite;
-    rw->close = streamClose;
-    rw->hidden.unknown.data1 = new MemoryStream{std::move(memory)};
-    return rw;
 }
 
 }  // namespace
@@ -117,13 +85,19 @@ SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why)
 
 SDL_RWops* openAssetBytes(std::shared_ptr<const std::string> bytes, std::string& why)
 {
-    return openStream(MemoryStream{std::move(bytes)}, why);
-}
-
-SDL_RWops* openGrowingStream(std::shared_ptr<std::string> into, std::string& why)
-{
-    std::string* grows = into.get();
-    return openStream(MemoryStream{std::move(into), grows}, why);
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        why = std::string("cannot be opened (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = streamSize;
+    rw->seek = streamSeek;
+    rw->read = streamRead;
+    rw->write = streamWrite;
+    rw->close = streamClose;
+    rw->hidden.unknown.data1 = new MemoryStream{std::move(bytes)};
+    return rw;
 }
 
 SDL_Surface* loadPicture(const std::filesystem::path& file, std::string& why)
@@ -131,15 +105,7 @@ SDL_Surface* loadPicture(const std::filesystem::path& file, std::string& why)
     std::string bytes;
     if (!readAssetFile(file, bytes, why))
         return nullptr;
-    if (!checkPng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), why))
-        return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw)
-        SDL_RWclose(rw);
-    if (!surface)
-        why = std::string("cannot be decoded (") + IMG_GetError() + ")";
-    return surface;
+    return decodePng(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), why);
 }
 
 }  // namespace sdlfront

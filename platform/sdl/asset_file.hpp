@@ -24,11 +24,8 @@ SDL_RWops* openAsset(const std::filesystem::path& file, std::string& why);
 // A stream over bytes already read, which it shares: one font file serves every size it is opened at.
 // Null with the reason in why.
 SDL_RWops* openAssetBytes(std::shared_ptr<const std::string> bytes, std::string& why);
-// A stream that writes into a string in memory, growing it as needed (a picture encoded before it is
-// written out). Null with the reason in why.
-SDL_RWops* openGrowingStream(std::shared_ptr<std::string> into, std::string& why);
 
-// A picture decoded from a PNG file whose structure was checked first (see checkPng); null with the
+// A picture decoded from a PNG file (see decodePng): RGBA bytes, its structure checked first. Null with the
 // reason in why.
 SDL_Surface* loadPicture(const std::filesystem::path& file, std::string& why);
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/renderer.hpp"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -18,19 +16,6 @@ double unitScale(const engine::View& view, const Letterbox& box)
     return (view.w > 0 ? view.portW / view.w : 1) * box.scale;
 }
 
-// An opaque 24-bit picture, as SDL_image decodes an RGB PNG, made 32-bit in the byte order the GL renderers
-// upload as it is. SDL_CreateTextureFromSurface would convert it all the same, on the drawing thread (the
-// title's world map alone, some 20 ms); a Preloader does it on its own threads. Every pixel stays as it was:
-// the alpha is opaque. In the pictures' own format (RGBA bytes, as texts are too) one drawing pipeline serves
-// every texture, and the driver's first frame builds one fewer.
-SurfacePtr readyForTexture(SurfacePtr surface)
-{
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB24 || SDL_HasColorKey(surface.get()))
-        return surface;
-    SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    return wide ? std::move(wide) : std::move(surface);
-}
-
 // A picture without a size of its own is drawn (as a placeholder) 32 pixels square.
 template <typename Picture>
 Picture withBox(Picture p)
@@ -42,10 +27,13 @@ Picture withBox(Picture p)
     return p;
 }
 
+// A picture decoded, on a Preloader's thread or when first drawn, to the RGBA bytes that every texture is made
+// of, texts' too: the GL renderers upload them as they are, with no conversion on the drawing thread, and one
+// drawing pipeline serves every texture.
 LoadedPicture loadForTexture(const std::filesystem::path& file)
 {
     LoadedPicture loaded;
-    loaded.surface = readyForTexture(SurfacePtr(loadPicture(file, loaded.why)));
+    loaded.surface.reset(loadPicture(file, loaded.why));
     return loaded;
 }
 
@@ -139,16 +127,14 @@ Renderer::Renderer(SDL_Renderer* renderer, const Manifest& manifest, const engin
 {
     if (!ttf_)
         warn << "animal-sudoku: no text rendering (" << TTF_GetError() << ")\n";
-    IMG_Init(IMG_INIT_PNG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
 Renderer::~Renderer()
 {
-    // Textures and faces go before SDL_image and SDL_ttf do.
+    // Textures and faces go before SDL_ttf does.
     pictures_.clear();
     texts_.clear();
-    IMG_Quit();
     if (ttf_)
         TTF_Quit();
 }
@@ -201,9 +187,9 @@ Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAss
     p.xorigin = a.xorigin;
     p.yorigin = a.yorigin;
     SDL_Surface* surface = loaded.surface.get();
-    // A single picture in 32-bit pixels without a colour key can be made a texture in part (see drawSprite).
-    if (defer && surface && p.frames == 1 && surface->format->BytesPerPixel == 4 && !surface->format->palette &&
-        !SDL_HasColorKey(surface)) {
+    // A single picture can be made a texture in part (see drawSprite): every picture is decoded to four bytes a
+    // pixel (see decodePng).
+    if (defer && surface && p.frames == 1) {
         p.texW = surface->w;
         p.texH = surface->h;
         p.pending = std::move(loaded.surface);

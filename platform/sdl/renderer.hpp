@@ -36,10 +36,10 @@ struct Preload {
 };
 
 // Work done ahead on other threads while the window and its renderer come up: the asset manifest read, the
-// first room's pictures decoded and made ready for their textures, the manifest's fonts opened with their
-// common glyphs rendered once (on one thread: SDL_ttf is not for concurrent use). The threads are all made at
-// once by the calling thread: one made later, while that thread loads the GL driver, would wait behind the
-// loader's lock. Needs TTF_Init and IMG_Init done, and no other use of SDL_ttf until take().
+// first room's pictures decoded, the manifest's fonts opened with their common glyphs rendered once (on one
+// thread: SDL_ttf is not for concurrent use). The threads are all made at once by the calling thread: one made
+// later, while that thread loads the GL driver, would wait behind the loader's lock. Needs TTF_Init done, and
+// no other use of SDL_ttf until take().
 class Preloader {
 public:
     Preloader(std::filesystem::path assetDir, std::vector<std::string> pictures, unsigned threads);

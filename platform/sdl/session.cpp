@@ -1,12 +1,11 @@
 #include "platform/sdl/session.hpp"
 
-#include <SDL_image.h>
-
 #include <ostream>
 #include <thread>
 
+#include "platform/regular_file.hpp"
 #include "platform/sdl/asset_dir.hpp"
-#include "platform/sdl/screenshot.hpp"
+#include "platform/sdl/png_codec.hpp"
 
 namespace sdlfront {
 
@@ -108,7 +107,6 @@ bool Session::open(std::string& error)
 
     // Read the manifest, decode the first room's pictures and open the fonts on other threads while the
     // window and its renderer come up, which takes the longest part of the start.
-    IMG_Init(IMG_INIT_PNG);
     ttf_ = TTF_Init() == 0;
     std::vector<std::string> first;
     const engine::RoomDef& room = runtime_->room();
@@ -203,13 +201,10 @@ bool Session::renderToPng(const std::filesystem::path& file, std::string& error)
     bool ok =
         shot && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     if (ok) {
-        // The frame is opaque; a read-back alpha of 0 must not make the PNG transparent.
-        SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
-        auto* px = static_cast<Uint32*>(shot->pixels);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                px[y * (shot->pitch / 4) + x] |= 0xFF000000u;
-        ok = savePng(shot, file, error);
+        // The frame is opaque: its read-back alpha (which may be 0) is not written. The encoded bytes are written
+        // as the whole file: a regular file is replaced in one piece and a failure leaves no partial picture.
+        std::string png;
+        ok = encodePng(shot, png, error) && platform::writeWholeFile(file, png, error);
     } else {
         error = SDL_GetError();
     }

@@ -205,7 +205,7 @@ const TextCache::Text& TextCache::get(const engine::TextCommand& c)
                     SDL_Rect{lineX(widths[i]), static_cast<int>(i) * lineSkip + 2, widths[i], lineSkip - 4});
     } else if (t.w > 0 && t.h > 0) {
         t.texH = t.h + std::max(0, TTF_FontHeight(f.font) - lineSkip);
-        // In the pictures' byte order (see readyForTexture): one drawing pipeline for texts and pictures.
+        // In the pictures' byte order (see decodePng): one drawing pipeline for texts and pictures.
         SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, t.w, t.texH, 32, SDL_PIXELFORMAT_ABGR8888));
         if (block) {
             const SDL_Color colour = bgrColour(c.colour);
