@@ -105,16 +105,17 @@ bool Session::open(std::string& error)
         return false;
     }
 
-    // Read the manifest, decode the first room's pictures and open the fonts on other threads while the
-    // window and its renderer come up, which takes the longest part of the start.
+    // Read the manifest, decode the first room's pictures (its background and those of the instances it started
+    // with, its placements' and what their start made) and open the fonts on other threads while the window and
+    // its renderer come up, which takes the longest part of the start.
     ttf_ = TTF_Init() == 0;
     std::vector<std::string> first;
     const engine::RoomDef& room = runtime_->room();
     if (!room.background.empty())
         first.push_back(room.background);
-    for (const auto& placement : room.instances)
-        if (const engine::Kind* kind = game_.kinds.find(placement.kind); kind && !kind->sprite.empty())
-            first.push_back(kind->sprite);
+    for (const auto& instance : runtime_->instances())
+        if (!instance->kind->sprite.empty())
+            first.push_back(instance->kind->sprite);
     Preloader preloader(findAssetDir(options_.assetDir), std::move(first), kPreloadThreads);
 
     const engine::Screen& screen = runtime_->screen();
