@@ -9,6 +9,7 @@
 #include "platform/headless/script.hpp"
 #include "platform/headless/script_input.hpp"
 #include "platform/ini_settings.hpp"
+#include "platform/shown_word.hpp"
 
 namespace headless {
 
@@ -120,7 +121,7 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
         return 2;
     }
     if (!options.room.empty() && !game.rooms.indexOf(options.room)) {
-        err << "unknown room: " << shownWord(options.room) << "\n";
+        err << "unknown room: " << platform::shownWord(options.room) << "\n";
         return 2;
     }
 

@@ -1,5 +1,7 @@
 #include "platform/headless/script.hpp"
 
+#include "platform/shown_word.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -80,7 +81,7 @@ std::variant<ScriptCommand, std::string> parseLine(const std::vector<std::string
             return "dump takes nothing";
         return DumpCmd{};
     }
-    return "unknown command '" + shownWord(verb) + "'";
+    return "unknown command '" + platform::shownWord(verb) + "'";
 }
 
 // Reads with read(2), so that a failing read throws instead of looking like the end of the script.
@@ -124,25 +125,6 @@ private:
 };
 
 }  // namespace
-
-std::string shownWord(const std::string& word)
-{
-    constexpr std::size_t kShown = 32;
-    std::string out;
-    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
-        const auto c = static_cast<unsigned char>(word[i]);
-        if (c < 0x20 || c >= 0x7f) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    if (word.size() > kShown)
-        out += "...";
-    return out;
-}
 
 bool ScriptReader::readLine(std::string& line)
 {

@@ -76,8 +76,4 @@ private:
 // failing read is an error, not an end. Null, with the reason in why, when it cannot be read.
 std::unique_ptr<std::istream> openScript(const std::string& name, std::string& why);
 
-// A word of a script as an error message may show it: cut to a few dozen characters, with control
-// characters and bytes beyond ASCII escaped.
-std::string shownWord(const std::string& word);
-
 }  // namespace headless

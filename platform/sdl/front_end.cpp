@@ -8,6 +8,7 @@
 #include "platform/headless/script.hpp"
 #include "platform/headless/script_input.hpp"
 #include "platform/sdl/session.hpp"
+#include "platform/shown_word.hpp"
 
 namespace sdlfront {
 
@@ -87,7 +88,7 @@ int run(const engine::GameContent& game, const RunOptions& options)
         return 2;
     }
     if (!options.room.empty() && !game.rooms.indexOf(options.room)) {
-        std::cerr << "animal-sudoku: unknown room: " << headless::shownWord(options.room) << "\n";
+        std::cerr << "animal-sudoku: unknown room: " << platform::shownWord(options.room) << "\n";
         return 2;
     }
     const bool scripted = !options.screenshot.empty();
