@@ -259,16 +259,58 @@ const drawn = {
     `<path fill="#f59a2a" d="M5.2 13.6h1.7v3.6h-1.7zM7 13.6h1.7v3.6H7z"/><path fill="#c86a10" d="M6.9 13.6h.1v3.6h-.1z"/>` +
     `<circle cx="4" cy="11.2" r="1" fill="${D}"/><circle cx="9.6" cy="8.6" r="1" fill="${D}"/>` +
     `<path fill="#7a4c2a" d="M9.4 19.5Q12 17.6 14 19.6L12.6 21.4Q11 20.4 9.6 21.2Z"/>`,
-  // a square, heavy wombat with a broad dark nose and small round ears
+  // a wombat: a low, round, heavy grey-brown mound on short thick legs, a big blunt head with a broad flat
+  // dark nose and small round ears; unlike the tall emu and the face-on grey koala of its levels
   wombat: () =>
-    `<path fill="#6d5440" d="M8 22h3.4v5.6a1 1 0 0 1-1 1H8zM23.6 22H27v5.6a1 1 0 0 1-1 1h-2.4z"/>` +
-    `<path fill="#8a6c50" d="M12.6 23h3v5a1 1 0 0 1-1 1h-2zM19.4 23h3v5a1 1 0 0 1-1 1h-2z"/>` +
-    `<path fill="#a8896a" d="M6 21Q5.4 12.4 14 11Q24.6 10 29 14.6Q31.6 18.6 30 22.6Q28.6 25 25 25H9.6Q6.2 24.6 6 21Z"/>` +
-    `<path fill="#c7ab8c" d="M9 22.6Q18 25.6 28.6 22.4Q27.6 25 25 25H9.6Q8.6 24 9 22.6Z"/>` +
-    `<circle cx="8.2" cy="11.8" r="1.9" fill="#8a6c50"/><circle cx="11.2" cy="11.4" r="1.9" fill="#8a6c50"/>` +
-    `<path fill="#a8896a" d="M0.4 18Q0.4 12.6 6.6 12.2Q12 12.2 12.6 17Q12.8 21.8 7.8 22.4Q2 22.6 0.4 18Z"/>` +
-    `<path fill="#3a2e26" d="M-0.2 16.6Q0 13.8 2.8 13.8Q5 14.2 4.8 17Q4.4 19.6 2 19.6Q-0.2 19.2 -0.2 16.6Z"/>` +
-    `<circle cx="6.4" cy="15.2" r="0.95" fill="${D}"/>`,
+    `<path fill="#5e5044" d="M9.4 21.6h3.8v4.8a1.2 1.2 0 0 1-1.2 1.2H9.4zM24 21h3.8v5.4a1.2 1.2 0 0 1-1.2 1.2H24z"/>` +
+    `<path fill="#877868" d="M5.6 21.4Q5.2 11.4 16 8.8Q26.4 7.4 30.2 14Q32.6 20 29.6 23.6Q26.8 26 19 26H10.2Q5.8 25.6 5.6 21.4Z"/>` +
+    `<path fill="#716354" d="M10.6 11.8Q15 8.8 19 8.6Q26.4 7.8 30.2 14Q25.6 10.4 19.4 10.6Q14.4 10.6 10.6 11.8Z"/>` +
+    `<path fill="#a09080" d="M8.2 22.8Q16 26.8 28.6 24.4Q25.8 26 19 26H10.2Q8.4 25 8.2 22.8Z"/>` +
+    `<path fill="#877868" d="M12.8 22.2h4.2v5.4a1.2 1.2 0 0 1-1.2 1.2h-3zM20.2 22.2h4.2v5.4a1.2 1.2 0 0 1-1.2 1.2h-3z"/>` +
+    `<path fill="#ece2d4" d="M12.6 28.2h1.1v1.2h-1.1zM14.4 28.2h1.1v1.2h-1.1zM20 28.2h1.1v1.2H20zM21.8 28.2h1.1v1.2h-1.1z"/>` +
+    `<path fill="#716354" d="M5 13Q4.4 8.6 6.6 8Q8.8 8 9.2 12.4ZM9.4 12.4Q9.6 8 11.8 8Q13.8 8.8 13 13Z"/>` +
+    `<path fill="#b89a8e" d="M6 12.4Q5.8 9.6 6.9 9.3Q8 9.5 8.2 12.2ZM10.4 12.2Q10.6 9.4 11.6 9.3Q12.6 10 12.2 12.6Z"/>` +
+    `<path fill="#877868" d="M1 16.8Q1.6 12 7.4 11.8Q13 11.6 14.4 15.8Q15.2 21 10.6 22.8Q5.2 24 2.4 22.2Q0.8 21 0.8 19Z"/>` +
+    `<path fill="#2e2824" d="M-0.6 17.4Q-0.4 14.4 2.4 14.2Q5 14.2 6 16.4Q6.4 19.4 5 20.6Q3.2 21.4 0.8 21Q-0.6 20.4 -0.6 17.4Z"/>` +
+    `<path fill="#5a504a" d="M0.4 15.6Q2.6 15 4.8 15.6Q2.6 15.8 0.6 16.6Z"/>` +
+    `<ellipse cx="1.2" cy="18.6" rx="0.65" ry="0.95" fill="#141210"/><ellipse cx="3.8" cy="18.6" rx="0.65" ry="0.95" fill="#141210"/>` +
+    `<circle cx="8.8" cy="15.4" r="1" fill="${D}"/><circle cx="8.5" cy="15.1" r="0.3" fill="#fff"/>`,
+  // a Virginia opossum on the move: white face with dark eye patches and a pink nose, black ears, a grizzled
+  // grey coat, dark legs with pink feet and a long bare tail; grey and white beside the orange dingo,
+  // frilled lizard and squirrel of its level
+  opossum: () =>
+    `<path fill="none" stroke="#e0b0aa" stroke-width="1.5" stroke-linecap="round" d="M25 19.4Q30.6 20.6 30.8 25.4Q30.8 29.6 27.2 29.6Q24.8 29.4 25.2 27"/>` +
+    `<path fill="none" stroke="#4a4648" stroke-width="2" stroke-linecap="round" d="M24 19Q26.4 19.4 27.6 20.4"/>` +
+    `<path fill="#2b2b2b" d="M9.8 19h2.8v6.8H9.8zM20.6 19h2.8v6.8h-2.8z"/>` +
+    `<path fill="#f0b3ad" d="M9 25.4h3.6v1.6H9zM19.8 25.4h3.6v1.6h-3.6z"/>` +
+    `<path fill="#a7a6ab" d="M8 16.4Q8.6 10.6 16 10.4Q24.4 10.2 26.6 15Q27.6 19.6 24.6 21.4Q20 22.6 14 22Q8.4 21.2 8 16.4Z"/>` +
+    `<path fill="#7d7c82" d="M11.4 11.6Q17.6 9 24 11.2Q26.4 12.8 26.8 15.4Q22 12.2 16.4 12.6Q13.4 12.8 11.4 11.6Z"/>` +
+    `<path stroke="#e4e3e6" stroke-width="0.6" stroke-linecap="round" d="M14 12.2l.6-1.2M17 11.6l.4-1.2M20 11.8l.3-1.2M23 12.6l.5-1"/>` +
+    `<path fill="#2b2b2b" d="M12.6 19h2.8v7.2h-2.8zM23.6 18.6h2.8v7.4h-2.8z"/>` +
+    `<path fill="#f0b3ad" d="M11.8 25.8h3.6v1.6h-3.6zM22.8 25.8h3.6v1.6h-3.6z"/>` +
+    `<ellipse cx="10.2" cy="8.6" rx="2.2" ry="2.4" fill="#1c1c1c"/><ellipse cx="10" cy="6.9" rx="1.1" ry="0.6" fill="#d8c8c4"/>` +
+    `<path fill="#f4f0ea" d="M13 11.6Q12.6 8.8 9.4 9.2Q5.6 10 3.4 13.2Q1.8 15.2 0.4 16.6Q0.4 17.6 1.6 17.6Q5.6 17.6 9 18.4Q12.8 18.6 13.6 15.6Z"/>` +
+    `<ellipse cx="7.6" cy="12.6" rx="1.9" ry="1.4" fill="#3a3638" transform="rotate(-25 7.6 12.6)"/>` +
+    `<circle cx="7.4" cy="12.6" r="0.85" fill="${D}"/><circle cx="7.1" cy="12.3" r="0.3" fill="#fff"/>` +
+    `<ellipse cx="0.9" cy="16.8" rx="1.1" ry="0.9" fill="#f28a9c"/>`,
+  // a hippopotamus filling its tile: a huge barrel of a body on stubby legs, the great head with its mouth
+  // wide open (pink inside, white tusks), little ears and eyes on top
+  hippopotamus: () =>
+    `<path fill="#6c5f74" d="M11.6 22h3.8v6.6a1.2 1.2 0 0 1-1.2 1.2h-2.6zM25 21.6h3.8v7a1.2 1.2 0 0 1-1.2 1.2H25z"/>` +
+    `<path fill="#8c7e96" d="M7 17Q6.8 7 18.6 6.6Q30 6.4 31.6 15.6Q32.4 23.4 27 25.2Q22 26.6 16 26.2Q9.4 25.8 7.6 22.6Q7 20.4 7 17Z"/>` +
+    `<path fill="#7a6c84" d="M14 8Q20 6 26 7.6Q30.4 9.6 31.4 14Q27 9.6 20.6 9.4Q17 9.4 14 8Z"/>` +
+    `<path fill="#d5a6ad" d="M9.4 22.6Q18 26.8 29 23.8Q27 25.6 22 26.2Q16 26.6 11.6 25.4Q9.8 24.6 9.4 22.6Z"/>` +
+    `<path fill="#8c7e96" d="M14.6 22.4h4.4v6.6a1.2 1.2 0 0 1-1.2 1.2h-3.2zM21.4 22.4h4.4v6.6a1.2 1.2 0 0 1-1.2 1.2h-3.2z"/>` +
+    `<path fill="#6c5f74" d="M14.6 29.2h4.4v1h-4.4zM21.4 29.2h4.4v1h-4.4z"/>` +
+    `<path fill="#e46a82" d="M0.8 9.2L13 13.4L13.2 19.8L1 21.2Z"/><path fill="#c4466a" d="M4 19.6Q8 16.6 13 17.4L13.2 19.8L4.4 20.8Z"/>` +
+    `<path fill="#8c7e96" d="M0.4 21.6Q0.4 20.2 2 20.2L12.4 19.2Q15.6 19.6 15.6 22.4Q15.2 26 11.2 26H3.6Q0.4 25.8 0.4 23.4Z"/>` +
+    `<path fill="#d5a6ad" d="M0.8 23.6Q6 25.4 12.8 24.6Q11.8 26 10 26H3.4Q1.2 25.8 0.8 23.6Z"/>` +
+    `<path fill="#8c7e96" d="M2.4 2.2Q8.4 0.4 13.2 3.4Q16.8 6.2 15.6 12Q14.8 14.6 12.6 14.2L1.4 10.6Q-0.6 9.8 -0.2 7.2Q0.4 3.2 2.4 2.2Z"/>` +
+    `<path fill="#fff" d="M1.8 20.6l1.2-4.2l1.3 4.1zM9.4 19.8l1-3l1 2.9zM2.2 10l1 2.4l.9-2z"/>` +
+    `<path fill="#b690a0" d="M1.2 8.4Q6 9.4 11 11.8Q6 11.4 1 9.6Z"/>` +
+    `<circle cx="12.8" cy="2" r="1.5" fill="#6c5f74"/><circle cx="12.8" cy="2.2" r="0.75" fill="#d5a6ad"/>` +
+    `<circle cx="10" cy="3.2" r="1.7" fill="#8c7e96"/><circle cx="9.9" cy="3.2" r="0.9" fill="${D}"/><circle cx="9.6" cy="2.9" r="0.3" fill="#fff"/>` +
+    `<ellipse cx="1.8" cy="4.4" rx="0.8" ry="0.55" fill="#4a3f52"/><ellipse cx="4.4" cy="3.4" rx="0.8" ry="0.55" fill="#4a3f52"/>`,
   // a mottled narwhal, its long spiral tusk reaching up out of the tile's corner: unlike the grey shark
   narwhal: () =>
     `<path fill="#f2e6c2" d="M4 15.8L0.2 2.6L1.6 2.2L5.6 15.2Z"/>` +
