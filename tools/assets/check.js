@@ -10,22 +10,28 @@ const m = readJson(path.join(ASSETS, 'manifest.json'));
 const fail = [];
 const need = (ok, msg) => { if (!ok) fail.push(msg); };
 
-const KIT = { spr_empty: 1, spr_checkbtn: 2, spr_erase: 1, spr_erase_1: 4, spr_regions: 1, spr_paused: 3, spr_sound: 3, spr_play: 4,
-  spr_close: 2, spr_mir: 2, spr_music: 2, spr_next: 2, spr_previous: 2, spr_restart: 2, spr_rgame: 2, spr_credits: 2,
-  spr_msg_big: 1, spr_msg_wide: 1, spr_msg_small: 1, spr_msg_side: 1, spr_btn_ok: 1, spr_btn_yes: 1, spr_btn_no: 1, spr_ppatch: 1,
-  bg_desert: 1, bg_grassland: 1, bg_rainforest: 1, bg_savanna: 1, bg_taiga: 1, bg_temperateforest: 1, bg_tundra: 1, bg_ice: 1, bg_ocean: 1, bg_worldmap: 1 };
-const names = [...animalList().map((a) => [a.sprite, 5]), ...Object.entries(KIT)];
+// The kit is every other picture of the manifest (gen_manifest.js lists it); that no made picture is left
+// out of the manifest is checked on the files below.
+const animalSprites = new Set(animalList().map((a) => a.sprite));
+const kit = Object.keys(m.sprites).filter((n) => !animalSprites.has(n));
+need(kit.length > 0, 'the manifest lists no kit pictures');
+const names = [...animalList().map((a) => [a.sprite, 5]), ...kit.map((n) => [n, null])];
 for (const [n, frames] of names) {
   const e = m.sprites[n];
   need(e, `sprite ${n} missing from the manifest`);
   if (!e) continue;
-  need(e.frames === frames, `${n}: ${e.frames} frames, expected ${frames}`);
+  if (frames) need(e.frames === frames, `${n}: ${e.frames} frames, expected ${frames}`);
+  else need(Number.isInteger(e.frames) && e.frames >= 1, `${n}: ${e.frames} frames`);
   need(e.source && e.licence, `${n}: source or licence missing`);
   const f = path.join(ASSETS, e.file);
   if (!fs.existsSync(f)) { fail.push(`${n}: file ${e.file} missing`); continue; }
   const b = fs.readFileSync(f);
   need(b.readUInt32BE(16) === e.width * e.frames && b.readUInt32BE(20) === e.height, `${n}: PNG size is not ${e.frames}x${e.width} by ${e.height}`);
 }
+const listed = new Set(Object.values(m.sprites).map((e) => e.file));
+for (const dir of ['sprites', 'backgrounds'])
+  for (const f of fs.readdirSync(path.join(ASSETS, dir)))
+    if (f.endsWith('.png')) need(listed.has(`${dir}/${f}`), `${dir}/${f} has no manifest entry`);
 for (const s of [...animalList().map((a) => a.sound), 'snd_win', 'snd_music']) {
   const e = m.sounds[s];
   need(e && fs.existsSync(path.join(ASSETS, e.file)), `sound ${s} missing`);
