@@ -13,9 +13,9 @@ case "${1:-}" in
 esac
 
 # Debian's clang-format 14 is what formatted the tree; another version may break lines otherwise.
-clang_format=${CLANG_FORMAT:-clang-format}
+clang_format=clang-format
 if ! command -v "$clang_format" >/dev/null; then
-  echo "format.sh: $clang_format not found (Debian package clang-format; scripts/deps.sh --tests installs it)" >&2
+  echo "format.sh: clang-format not found (Debian package clang-format; scripts/deps.sh --tests installs it)" >&2
   exit 2
 fi
 
