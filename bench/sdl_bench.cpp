@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game_content.hpp"
+#include "levelkit/level_texts.hpp"
 #include "platform/sdl/session.hpp"
 #include "tests/support/harness.hpp"
 
@@ -66,11 +67,12 @@ engine::GameContent desertStandIn()
         rt.drawState().font = "fnt_names";
         rt.drawState().colour = 0;
         for (int i = 0; i < 4; ++i)
-            rt.drawText(586, 214 + 64 * i, names[i]);
+            rt.drawText(levelkit::nameAt(i).x, levelkit::nameAt(i).y, names[i]);
         const long s = static_cast<long>(rt.stepCount() / 30);
-        rt.drawText(256, 64, "time: 0:" + std::to_string(s / 60) + ":" + std::to_string(s % 60));
+        rt.drawText(levelkit::kTimerAt.x, levelkit::kTimerAt.y,
+                    "time: 0:" + std::to_string(s / 60) + ":" + std::to_string(s % 60));
         rt.drawState().colour = 255;
-        rt.drawText(192, 522, "done in: 0:1:23");
+        rt.drawText(levelkit::kDoneAt.x, levelkit::kDoneAt.y, "done in: 0:1:23");
     };
     game.kinds.add({"obj_frame", "", frame, {}, -10});
 

@@ -7,6 +7,7 @@
 #include "engine/runtime.hpp"
 #include "levelkit/bound_level.hpp"
 #include "levelkit/level_record.hpp"
+#include "levelkit/level_texts.hpp"
 #include "levelkit/roles.hpp"
 #include "levelkit/shared_names.hpp"
 
@@ -122,14 +123,14 @@ void draw(engine::Runtime& rt, engine::Instance& self)
     ds.font = std::string(kNamesFont);
     ds.colour = level.def.namesColour;
     for (int row = 0; row < 4; ++row)
-        rt.drawText(586, 214 + 64 * row, level.slot(level.nameOrder[static_cast<std::size_t>(row)]).drawnName);
+        rt.drawText(nameAt(row).x, nameAt(row).y, level.slot(level.nameOrder[static_cast<std::size_t>(row)]).drawnName);
     ds.colour = level.def.timerColour;
-    rt.drawText(256, 64, "time: " + clock(s.timer3, s.timer2, s.timer1));
+    rt.drawText(kTimerAt.x, kTimerAt.y, "time: " + clock(s.timer3, s.timer2, s.timer1));
     if (s.done == 1) {
         rt.drawSprite(kDoneBoardSprite, 0, kDoneBoardAt.x, kDoneBoardAt.y);
         ds.colour = kRed;
         ds.font = std::string(kNamesFont);
-        rt.drawText(192, 522, "done in:" + clock(s.timerh, s.timerm, s.timers));
+        rt.drawText(kDoneAt.x, kDoneAt.y, "done in:" + clock(s.timerh, s.timerm, s.timers));
     }
 }
 

@@ -11,6 +11,8 @@ packages=(
 if [[ "${1:-}" == "--tests" || "${1:-}" == "--levels" ]]; then
   # SDL2_image reads the screenshots back and writes picture fixtures, a decoder beside the game's own.
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev desktop-file-utils libsdl2-image-dev)
+  # scripts/test.sh checks the C++ formatting first (scripts/format.sh --check).
+  packages+=(clang-format)
 fi
 # The level checks also run the asset build's own check, a node script.
 if [[ "${1:-}" == "--levels" ]]; then

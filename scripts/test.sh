@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, in a normal build and in a sanitizer build
-# (AddressSanitizer and UndefinedBehaviorSanitizer).
+# Sets up, checks the C++ formatting, then builds and runs every test, in a normal build and in a
+# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh --tests
+echo "== format check"
+format=0
+scripts/format.sh --check || format=$?
+if [[ $format -eq 1 ]]; then
+  echo "test.sh: FAILED before building: the files above are not formatted (scripts/format.sh formats them)" >&2
+  exit 1
+elif [[ $format -ne 0 ]]; then
+  echo "test.sh: FAILED before building: the format check could not run (above)" >&2
+  exit 1
+fi
 jobs=$(nproc)
 status=0
 for config in normal sanitize; do

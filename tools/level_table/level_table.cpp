@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdio>
+
+#include "levelkit/level_texts.hpp"
 
 namespace leveltable {
 
@@ -13,6 +16,11 @@ std::string hex(int bgr)
     char s[8];
     std::snprintf(s, sizeof s, "#%02X%02X%02X", bgr & 255, (bgr >> 8) & 255, (bgr >> 16) & 255);
     return s;
+}
+
+std::array<int, 4> corners(const engine::Box& b)
+{
+    return {static_cast<int>(b.left), static_cast<int>(b.top), static_cast<int>(b.right), static_cast<int>(b.bottom)};
 }
 
 }  // namespace
@@ -27,7 +35,9 @@ std::string assetTable(const std::vector<levelkit::LevelDefinition>& levels)
         "the contrast of both colours on the background; \"done in:\" is drawn in pure red (#FF0000).";
     // Where the level controller draws the names, the timer line and "done in:", as boxes (left, top,
     // right, bottom) that the backgrounds' panels stand under.
-    table["regions"] = {{"names", {586, 205, 760, 440}}, {"timer", {250, 60, 450, 95}}, {"done", {192, 518, 420, 550}}};
+    table["regions"] = {{"names", corners(levelkit::kNamesBox)},
+                        {"timer", corners(levelkit::kTimerBox)},
+                        {"done", corners(levelkit::kDoneBox)}};
     table["done_colour"] = hex(levelkit::kRed);
     auto& rows = table["levels"] = nlohmann::ordered_json::array();
     for (const levelkit::LevelDefinition& level : levels) {
