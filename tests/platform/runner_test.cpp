@@ -11,6 +11,7 @@
 
 #include "platform/headless/runner.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/shown_word.hpp"
 #include "tests/support/harness.hpp"
 #include "tests/support/smoke_game.hpp"
 
@@ -190,6 +191,22 @@ TEST(Runner, RefusesAnUnknownRoom)
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err, c.message);
     }
+}
+
+// An asset's file under a typed folder: the folder escaped and cut like a word, the file's own name escaped
+// and whole, so that the message still says which file.
+TEST(ShownPath, CutsTheFolderAndKeepsTheFileName)
+{
+    const std::string longName(200, 'n');
+    struct Case {
+        std::string path, shown;
+    };
+    for (const Case& c : {Case{"spr.png", "spr.png"}, Case{"/spr.png", "/spr.png"},
+                          Case{"assets/sprites/spr.png", "assets/sprites/spr.png"},
+                          Case{"/\x1b[2J/sprites/\x07spr.png", "/\\x1b[2J/sprites/\\x07spr.png"},
+                          Case{std::string(5000, 'd') + "/sprites/" + longName + ".png",
+                               std::string(32, 'd') + ".../" + longName + ".png"}})
+        EXPECT_EQ(platform::shownPath(c.path), c.shown);
 }
 
 // Output that cannot be written whole ends the run: lost dumps are never an exit 0.
