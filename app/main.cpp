@@ -133,7 +133,7 @@ int main(int argc, char** argv)
         std::string why;
         const auto script = headless::openScript(options.script, why);
         if (!script) {
-            std::cerr << "animal-sudoku: cannot read script " << platform::shownWord(options.script) << ": " << why
+            std::cerr << "animal-sudoku: cannot read script " << platform::shownPath(options.script) << ": " << why
                       << "\n";
             return 2;
         }

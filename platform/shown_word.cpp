@@ -22,16 +22,6 @@ std::string shownWord(const std::string& word, std::size_t limit)
     return out;
 }
 
-std::string shownPath(const std::filesystem::path& file)
-{
-    constexpr std::size_t kLongestName = 255;
-    const std::string name = shownWord(file.filename().string(), kLongestName);
-    if (!file.has_parent_path())
-        return name;
-    std::string folder = shownWord(file.parent_path().string());
-    if (folder.back() != '/')
-        folder += '/';
-    return folder + name;
-}
+std::string shownPath(const std::filesystem::path& path) { return shownWord(path.string(), kShownPath); }
 
 }  // namespace platform

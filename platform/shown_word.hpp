@@ -12,8 +12,9 @@ namespace platform {
 inline constexpr std::size_t kShownWord = 32;
 std::string shownWord(const std::string& word, std::size_t limit = kShownWord);
 
-// A file under a folder that may have been typed (--asset-dir): the folder shown as a word, the file's own
-// name escaped but kept whole (up to a file name's longest), so that the message still says which file.
-std::string shownPath(const std::filesystem::path& file);
+// A path as a message may show it (a script, the asset folder, a file in it, the screenshot): escaped like a
+// word, cut only past what two terminal lines hold, so that a folder the game found stays whole.
+inline constexpr std::size_t kShownPath = 160;
+std::string shownPath(const std::filesystem::path& path);
 
 }  // namespace platform

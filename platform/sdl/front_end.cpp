@@ -98,7 +98,7 @@ int run(const engine::GameContent& game, const RunOptions& options)
         if (!options.script.empty())
             script = headless::openScript(options.script, why);
         if (!script) {
-            std::cerr << "animal-sudoku: cannot read script " << platform::shownWord(options.script) << ": " << why
+            std::cerr << "animal-sudoku: cannot read script " << platform::shownPath(options.script) << ": " << why
                       << "\n";
             return 2;
         }

@@ -156,7 +156,7 @@ Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn)
     std::string why;
     if (!readAssetFile(assetDir / "manifest.json", bytes, why, kMaxManifestBytes)) {
         std::error_code ec;
-        warn << "animal-sudoku: asset folder " << platform::shownWord(assetDir.string()) << " "
+        warn << "animal-sudoku: asset folder " << platform::shownPath(assetDir) << " "
              << (std::filesystem::is_directory(assetDir, ec) ? "has no readable manifest.json (it " + why + ")"
                                                              : std::string("is missing or not a folder"))
              << "; playing with placeholders\n";

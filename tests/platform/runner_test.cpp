@@ -193,19 +193,15 @@ TEST(Runner, RefusesAnUnknownRoom)
     }
 }
 
-// An asset's file under a typed folder: the folder escaped and cut like a word, the file's own name escaped
-// and whole, so that the message still says which file.
-TEST(ShownPath, CutsTheFolderAndKeepsTheFileName)
+// A path keeps what a folder the game found needs (a hundred characters and more) and is cut only past that.
+TEST(ShownPath, EscapesAndCutsOnlyPastTwoLines)
 {
-    const std::string longName(200, 'n');
+    const std::string found = "/home/a-player-with-a-long-name/.local/share/animal-sudoku/sprites/spr_btn_ok.png";
     struct Case {
         std::string path, shown;
     };
-    for (const Case& c : {Case{"spr.png", "spr.png"}, Case{"/spr.png", "/spr.png"},
-                          Case{"assets/sprites/spr.png", "assets/sprites/spr.png"},
-                          Case{"/\x1b[2J/sprites/\x07spr.png", "/\\x1b[2J/sprites/\\x07spr.png"},
-                          Case{std::string(5000, 'd') + "/sprites/" + longName + ".png",
-                               std::string(32, 'd') + ".../" + longName + ".png"}})
+    for (const Case& c : {Case{found, found}, Case{"/\x1b[2J/sprites/\x07spr.png", "/\\x1b[2J/sprites/\\x07spr.png"},
+                          Case{std::string(5000, 'd'), std::string(160, 'd') + "..."}})
         EXPECT_EQ(platform::shownPath(c.path), c.shown);
 }
 

@@ -136,8 +136,9 @@ TEST(SdlBinary, UnderAFileSizeLimitTheScreenshotFailsAndTheGameSaysSo)
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
-// Whatever was typed comes back in a message escaped and cut to a few dozen characters: an option, a stray
-// word, a script's name (headless and in the window), the asset folder, the screenshot's name.
+// Whatever was typed comes back in a message escaped and cut: an option or a stray word to a few dozen
+// characters; a script's name (headless and in the window), the asset folder and the screenshot's name, paths,
+// past two terminal lines.
 TEST(SdlBinary, EveryMessageShowsWhatWasTypedEscapedAndCut)
 {
     testsupport::TempDir dir;
@@ -147,7 +148,7 @@ TEST(SdlBinary, EveryMessageShowsWhatWasTypedEscapedAndCut)
     const std::string fifo = (dir.path() / "\x1b[2J.png").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no reader: opening it for the picture fails
     const std::string raw = "\x1b]0;owned\x07", escaped = "\\x1b]0;owned\\x07";
-    const std::string huge(100'000, 'o'), cut = std::string(32, 'o') + "...";
+    const std::string huge(100'000, 'o'), cutPath = std::string(160, 'o') + "...";
     const std::string b = ANIMAL_SUDOKU_BINARY, data = (dir.path() / "data").string();
     const auto window = [&](std::vector<std::string> more) {
         std::vector<std::string> args{b, "--display", "1024x576", "--data-dir", data};
@@ -172,13 +173,13 @@ TEST(SdlBinary, EveryMessageShowsWhatWasTypedEscapedAndCut)
         {"a very long headless script",
          {b, "--headless", "--script", huge},
          2,
-         "cannot read script " + cut + ": File name too long\n"},
+         "cannot read script " + cutPath + ": File name too long\n"},
         {"a window's script", window({"--script", raw, "--screenshot", shot}), 2,
          "cannot read script " + escaped + ": No such file or directory\n"},
         {"an asset folder", window({"--asset-dir", raw, "--script", script, "--screenshot", shot}), 0,
          "asset folder " + escaped + " is missing or not a folder"},
         {"a very long asset folder", window({"--asset-dir", huge, "--script", script, "--screenshot", shot}), 0,
-         "asset folder " + cut + " is missing or not a folder"},
+         "asset folder " + cutPath + " is missing or not a folder"},
         {"a screenshot's name", window({"--script", script, "--screenshot", fifo}), 1,
          "the screenshot is not written: cannot write \\x1b[2J.png ("},
     };
