@@ -15,6 +15,8 @@ constexpr std::int64_t kStepMicros = 1'000'000 / 30;
 // Threads that decode the first room's pictures and open the fonts while the renderer comes up. More
 // would only compete with the renderer's own start for the processor.
 constexpr unsigned kPreloadThreads = 2;
+// The renderer left to the exit, held so that it stays reachable to a leak check.
+Renderer* volatile leftToExit = nullptr;
 }  // namespace
 
 void SdlSystem::openUrl(std::string_view url)
@@ -68,9 +70,8 @@ void Session::leaveToExit()
     std::cout.flush();
     // Destroying the renderer alone takes some 10-20 ms in a window (its textures, the GL context); the exit
     // frees all of it, the audio device, the fonts, the window and SDL at once, and the display server drops
-    // the window with the connection. Held here, what is left stays reachable to a leak check.
-    static Renderer* volatile left = nullptr;
-    left = renderer_.release();
+    // the window with the connection.
+    leftToExit = renderer_.release();
     if (audio_)
         audio_->leaveDeviceToExit();
     audio_.reset();
