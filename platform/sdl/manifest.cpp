@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/asset_file.hpp"
-#include "platform/sdl/png_check.hpp"
+#include "platform/sdl/png_codec.hpp"
 #include "platform/shown_word.hpp"
 
 namespace sdlfront {
