@@ -13,6 +13,7 @@
 #include "levels/levels.hpp"
 #include "platform/headless/runner.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/shown_word.hpp"
 
 #ifndef ANIMAL_SUDOKU_VERSION
 #define ANIMAL_SUDOKU_VERSION "0.0.0"
@@ -95,7 +96,7 @@ int main(int argc, char** argv)
         }
         auto v = value();
         if (!v)
-            return usageError(std::string(arg) + " needs a value or is unknown");
+            return usageError(platform::shownWord(std::string(arg)) + " needs a value or is unknown");
         if (arg == "--script")
             options.script = *v;
         else if (arg == "--display") {
@@ -111,7 +112,7 @@ int main(int argc, char** argv)
         else if (arg == "--screenshot")
             options.screenshot = *v;
         else
-            return usageError("unknown option " + std::string(arg));
+            return usageError("unknown option " + platform::shownWord(std::string(arg)));
     }
 
     // A fault in the levels' data stops the game here, in every build, before any window opens.
@@ -132,7 +133,8 @@ int main(int argc, char** argv)
         std::string why;
         const auto script = headless::openScript(options.script, why);
         if (!script) {
-            std::cerr << "animal-sudoku: cannot read script " << options.script << ": " << why << "\n";
+            std::cerr << "animal-sudoku: cannot read script " << platform::shownPath(options.script) << ": " << why
+                      << "\n";
             return 2;
         }
         return headless::runScript(game, runner, *script, std::cout, std::cerr);

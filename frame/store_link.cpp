@@ -1,30 +1,12 @@
 #include "frame/store_link.hpp"
 
-namespace frame {
+#include "engine/percent_encode.hpp"
 
-std::string percentEncode(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
-}
+namespace frame {
 
 std::string storeLink(std::string_view host, std::string_view appId)
 {
-    return "https://" + std::string(host) + "/store/apps/details?id=" + percentEncode(appId);
+    return "https://" + std::string(host) + "/store/apps/details?id=" + engine::percentEncode(appId);
 }
 
 }  // namespace frame

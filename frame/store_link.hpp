@@ -8,7 +8,4 @@ namespace frame {
 // The store page of another app: https://<host>/store/apps/details?id=<appId, percent-encoded>.
 std::string storeLink(std::string_view host, std::string_view appId);
 
-// Percent-encodes every byte but the unreserved characters A-Z a-z 0-9 - . _ ~.
-std::string percentEncode(std::string_view text);
-
 }  // namespace frame

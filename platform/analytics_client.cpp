@@ -22,18 +22,20 @@ CURLM* asMulti(void* p) { return static_cast<CURLM*>(p); }
 
 // The part of libcurl the worker uses, loaded at the first post and kept for the process (unloading
 // a TLS library is not safe). libcurl.so.4 is the name of its one ABI since 2006.
+#define PLATFORM_CURL_FUNCTIONS(X)           \
+    X(globalInit, curl_global_init)          \
+    X(multiInit, curl_multi_init)            \
+    X(multiCleanup, curl_multi_cleanup)      \
+    X(multiWakeup, curl_multi_wakeup)        \
+    X(multiAdd, curl_multi_add_handle)       \
+    X(multiRemove, curl_multi_remove_handle) \
+    X(multiPerform, curl_multi_perform)      \
+    X(multiPoll, curl_multi_poll)            \
+    X(easyInit, curl_easy_init)              \
+    X(easySetopt, curl_easy_setopt)          \
+    X(easyCleanup, curl_easy_cleanup)
 struct Curl {
-    decltype(&curl_global_init) globalInit;
-    decltype(&curl_multi_init) multiInit;
-    decltype(&curl_multi_cleanup) multiCleanup;
-    decltype(&curl_multi_wakeup) multiWakeup;
-    decltype(&curl_multi_add_handle) multiAdd;
-    decltype(&curl_multi_remove_handle) multiRemove;
-    decltype(&curl_multi_perform) multiPerform;
-    decltype(&curl_multi_poll) multiPoll;
-    decltype(&curl_easy_init) easyInit;
-    decltype(&curl_easy_setopt) easySetopt;
-    decltype(&curl_easy_cleanup) easyCleanup;
+    PLATFORM_CURL_FUNCTIONS(PLATFORM_LIBRARY_MEMBER)
 };
 
 // Null when libcurl cannot be loaded or started.
@@ -41,17 +43,11 @@ const Curl* curl()
 {
     static const Curl* const loaded = []() -> const Curl* {
         SharedLibrary lib("libcurl.so.4");
-        static Curl c;
-        const bool complete =
-            lib.bind(c.globalInit, "curl_global_init") && lib.bind(c.multiInit, "curl_multi_init") &&
-            lib.bind(c.multiCleanup, "curl_multi_cleanup") && lib.bind(c.multiWakeup, "curl_multi_wakeup") &&
-            lib.bind(c.multiAdd, "curl_multi_add_handle") && lib.bind(c.multiRemove, "curl_multi_remove_handle") &&
-            lib.bind(c.multiPerform, "curl_multi_perform") && lib.bind(c.multiPoll, "curl_multi_poll") &&
-            lib.bind(c.easyInit, "curl_easy_init") && lib.bind(c.easySetopt, "curl_easy_setopt") &&
-            lib.bind(c.easyCleanup, "curl_easy_cleanup");
-        if (!complete || c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        static Curl table;
+        const bool complete = PLATFORM_CURL_FUNCTIONS(PLATFORM_LIBRARY_BIND) true;
+        if (!complete || table.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return nullptr;
-        return &c;
+        return &table;
     }();
     return loaded;
 }

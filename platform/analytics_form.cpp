@@ -4,38 +4,17 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/percent_encode.hpp"
+
 namespace platform {
-
-namespace {
-
-// Percent-encoding of every byte but the unreserved ones (letters, digits, "-._~"), as libcurl's
-// curl_easy_escape does; written here so that forming an event does not need libcurl loaded.
-std::string escape(std::string_view text)
-{
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-            byte == '-' || byte == '.' || byte == '_' || byte == '~') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string analyticsEventForm(std::string_view propertyId, std::string_view clientId, std::string_view name,
                                std::string_view value)
 {
-    return "v=1&tid=" + escape(propertyId) + "&cid=" + escape(clientId) + "&t=event&ec=game&ea=" + escape(name) +
-           "&el=" + escape(value);
+    // Formed here without libcurl, which is loaded only when the first event is posted.
+    using engine::percentEncode;
+    return "v=1&tid=" + percentEncode(propertyId) + "&cid=" + percentEncode(clientId) +
+           "&t=event&ec=game&ea=" + percentEncode(name) + "&el=" + percentEncode(value);
 }
 
 std::string randomClientId()

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/shown_word.hpp"
+
 namespace platform {
 
 namespace {
@@ -171,7 +173,7 @@ bool replaceFile(const fs::path& file, std::string_view bytes, std::string& why,
     // The file stays open, and so locked, until it is in place.
     ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
     if (!ok) {
-        why = "cannot write " + name + " (" + errorText(errno) + ")";
+        why = "cannot write " + shownPath(name) + " (" + errorText(errno) + ")";
         ::unlink(temp.c_str());
     }
     ::close(fd);
@@ -191,9 +193,9 @@ bool writeWholeFile(const fs::path& file, std::string_view bytes, std::string& w
         ok = writeAll(fd, bytes);
     }
     if (!ok)
-        why = "cannot write " + file.filename().string() + " (" + errorText(errno) + ")";
+        why = "cannot write " + shownPath(file.filename()) + " (" + errorText(errno) + ")";
     if (fd >= 0 && ::close(fd) != 0 && ok) {
-        why = "cannot write " + file.filename().string() + " (" + errorText(errno) + ")";
+        why = "cannot write " + shownPath(file.filename()) + " (" + errorText(errno) + ")";
         ok = false;
     }
     return ok;

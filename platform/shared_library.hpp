@@ -29,3 +29,10 @@ private:
 };
 
 }  // namespace platform
+
+// A table of a library's functions is written as one list, LIST(X) expanding X(member, function) for each, so
+// that every function is named once: its member's type and the name it is bound by both come from it.
+//   struct Table { LIST(PLATFORM_LIBRARY_MEMBER) };
+//   const bool complete = LIST(PLATFORM_LIBRARY_BIND) true;  // with a SharedLibrary lib and a Table table
+#define PLATFORM_LIBRARY_MEMBER(member, function) decltype(&function) member = nullptr;
+#define PLATFORM_LIBRARY_BIND(member, function) lib.bind(table.member, #function)&&

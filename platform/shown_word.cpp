@@ -4,11 +4,10 @@
 
 namespace platform {
 
-std::string shownWord(const std::string& word)
+std::string shownWord(const std::string& word, std::size_t limit)
 {
-    constexpr std::size_t kShown = 32;
     std::string out;
-    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+    for (std::size_t i = 0; i < word.size() && i < limit; ++i) {
         const auto c = static_cast<unsigned char>(word[i]);
         if (c < 0x20 || c >= 0x7f) {
             char hex[5];
@@ -18,9 +17,11 @@ std::string shownWord(const std::string& word)
             out += static_cast<char>(c);
         }
     }
-    if (word.size() > kShown)
+    if (word.size() > limit)
         out += "...";
     return out;
 }
+
+std::string shownPath(const std::filesystem::path& path) { return shownWord(path.string(), kShownPath); }
 
 }  // namespace platform

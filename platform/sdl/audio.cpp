@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "platform/sdl/asset_file.hpp"
+#include "platform/shown_word.hpp"
 
 namespace sdlfront {
 
@@ -80,7 +81,7 @@ Ptr openSound(const SoundAsset& asset, std::string& why, Load load)
 {
     Ptr sound;
     if (SDL_RWops* rw = openAsset(asset.file, why); !rw)
-        why = "cannot be used: " + asset.file.string() + " " + why + "; silent";
+        why = "cannot be used: " + platform::shownPath(asset.file) + " " + why + "; silent";
     else if (sound.reset(load(rw)); !sound)
         why = std::string("cannot be loaded (") + Mix_GetError() + "); silent";
     return sound;

@@ -98,7 +98,8 @@ int run(const engine::GameContent& game, const RunOptions& options)
         if (!options.script.empty())
             script = headless::openScript(options.script, why);
         if (!script) {
-            std::cerr << "animal-sudoku: cannot read script " << options.script << ": " << why << "\n";
+            std::cerr << "animal-sudoku: cannot read script " << platform::shownPath(options.script) << ": " << why
+                      << "\n";
             return 2;
         }
     }

@@ -24,8 +24,8 @@ struct RunOptions {
     // Runs when the player closes the window, before the front end leaves: the game keeps what the
     // quit flow would have kept (the count of wins).
     std::function<void(engine::Runtime&)> onWindowClosed;
-    // The process ends after the run (the game's binary): SDL's audio device is left for the exit to close,
-    // so that a quit does not wait for it to drain.
+    // The process ends after the run (the game's binary): once the settings are written, the renderer, the
+    // window, the audio device and SDL are left for the exit to close, so that a quit waits for none of them.
     bool endsProcess = false;
 };
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "platform/sdl/asset_file.hpp"
-#include "platform/sdl/png_check.hpp"
+#include "platform/sdl/png_codec.hpp"
+#include "platform/shown_word.hpp"
 
 namespace sdlfront {
 
@@ -155,7 +156,7 @@ Manifest loadManifest(const std::filesystem::path& assetDir, std::ostream& warn)
     std::string why;
     if (!readAssetFile(assetDir / "manifest.json", bytes, why, kMaxManifestBytes)) {
         std::error_code ec;
-        warn << "animal-sudoku: asset folder " << assetDir.string() << " "
+        warn << "animal-sudoku: asset folder " << platform::shownPath(assetDir) << " "
              << (std::filesystem::is_directory(assetDir, ec) ? "has no readable manifest.json (it " + why + ")"
                                                              : std::string("is missing or not a folder"))
              << "; playing with placeholders\n";

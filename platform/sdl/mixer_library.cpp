@@ -1,7 +1,5 @@
 #include "platform/sdl/mixer_library.hpp"
 
-#include "platform/shared_library.hpp"
-
 namespace sdlfront {
 
 namespace {
@@ -23,16 +21,8 @@ const Loaded& loaded()
             l.why = lib.why();
             return l;
         }
-        MixerLibrary& m = l.mixer;
-        const bool complete = lib.bind(m.init, "Mix_Init") && lib.bind(m.quit, "Mix_Quit") &&
-                              lib.bind(m.openAudio, "Mix_OpenAudio") && lib.bind(m.closeAudio, "Mix_CloseAudio") &&
-                              lib.bind(m.allocateChannels, "Mix_AllocateChannels") &&
-                              lib.bind(m.volume, "Mix_Volume") && lib.bind(m.volumeMusic, "Mix_VolumeMusic") &&
-                              lib.bind(m.loadWav, "Mix_LoadWAV_RW") && lib.bind(m.loadMusic, "Mix_LoadMUS_RW") &&
-                              lib.bind(m.freeChunk, "Mix_FreeChunk") && lib.bind(m.freeMusic, "Mix_FreeMusic") &&
-                              lib.bind(m.playChannel, "Mix_PlayChannel") && lib.bind(m.playMusic, "Mix_PlayMusic") &&
-                              lib.bind(m.haltChannel, "Mix_HaltChannel") && lib.bind(m.haltMusic, "Mix_HaltMusic") &&
-                              lib.bind(m.playing, "Mix_Playing") && lib.bind(m.playingMusic, "Mix_PlayingMusic");
+        MixerLibrary& table = l.mixer;
+        const bool complete = SDLFRONT_MIXER_FUNCTIONS(PLATFORM_LIBRARY_BIND) true;
         if (!complete)
             l.why = lib.why();
         return l;

@@ -5,29 +5,33 @@
 #include <memory>
 #include <string>
 
+#include "platform/shared_library.hpp"
+
 namespace sdlfront {
 
 // SDL_mixer, loaded when the audio device first opens instead of at exec. It and the decoders it links
 // (FluidSynth with GLib and JACK, ModPlug, Opus, Vorbis ...) are some fourteen shared libraries that a window's
 // first frame does not need, and the device opens after that frame. Once loaded it stays for the process.
+#define SDLFRONT_MIXER_FUNCTIONS(X)           \
+    X(init, Mix_Init)                         \
+    X(quit, Mix_Quit)                         \
+    X(openAudio, Mix_OpenAudio)               \
+    X(closeAudio, Mix_CloseAudio)             \
+    X(allocateChannels, Mix_AllocateChannels) \
+    X(volume, Mix_Volume)                     \
+    X(volumeMusic, Mix_VolumeMusic)           \
+    X(loadWav, Mix_LoadWAV_RW)                \
+    X(loadMusic, Mix_LoadMUS_RW)              \
+    X(freeChunk, Mix_FreeChunk)               \
+    X(freeMusic, Mix_FreeMusic)               \
+    X(playChannel, Mix_PlayChannel)           \
+    X(playMusic, Mix_PlayMusic)               \
+    X(haltChannel, Mix_HaltChannel)           \
+    X(haltMusic, Mix_HaltMusic)               \
+    X(playing, Mix_Playing)                   \
+    X(playingMusic, Mix_PlayingMusic)
 struct MixerLibrary {
-    decltype(&Mix_Init) init;
-    decltype(&Mix_Quit) quit;
-    decltype(&Mix_OpenAudio) openAudio;
-    decltype(&Mix_CloseAudio) closeAudio;
-    decltype(&Mix_AllocateChannels) allocateChannels;
-    decltype(&Mix_Volume) volume;
-    decltype(&Mix_VolumeMusic) volumeMusic;
-    decltype(&Mix_LoadWAV_RW) loadWav;
-    decltype(&Mix_LoadMUS_RW) loadMusic;
-    decltype(&Mix_FreeChunk) freeChunk;
-    decltype(&Mix_FreeMusic) freeMusic;
-    decltype(&Mix_PlayChannel) playChannel;
-    decltype(&Mix_PlayMusic) playMusic;
-    decltype(&Mix_HaltChannel) haltChannel;
-    decltype(&Mix_HaltMusic) haltMusic;
-    decltype(&Mix_Playing) playing;
-    decltype(&Mix_PlayingMusic) playingMusic;
+    SDLFRONT_MIXER_FUNCTIONS(PLATFORM_LIBRARY_MEMBER)
 };
 
 // The library, loaded at the first call; null when it cannot be, with the reason in why.

@@ -1,13 +1,13 @@
 #include "platform/sdl/png_codec.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "platform/sdl/png_check.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
 namespace sdlfront {
@@ -95,11 +95,44 @@ void writeBytes(png_structp png, png_bytep data, png_size_t n)
 
 void flushNothing(png_structp) {}
 
+std::uint32_t bigEndian(const unsigned char* p)
+{
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// Every chunk after the signature, up to IEND, lies within the file and has its CRC. libpng checks a chunk's
+// CRC only after reading it through: image data damaged in place reaches zlib first and is named by how it
+// fails to inflate, and a file cut short by where libpng ran out. This says either as such.
+bool wholeChunks(const unsigned char* bytes, std::size_t size, std::string& why)
+{
+    for (std::size_t at = 8;;) {
+        if (size - at < 12 || bigEndian(bytes + at) > size - at - 12) {
+            why = "is cut short";
+            return false;
+        }
+        const std::size_t length = bigEndian(bytes + at);
+        const unsigned char* type = bytes + at + 4;
+        if (crc32_z(0, type, 4 + length) != bigEndian(type + 4 + length)) {
+            why = "is damaged (a chunk's CRC does not match)";
+            return false;
+        }
+        if (std::memcmp(type, "IEND", 4) == 0)
+            return true;
+        at += 12 + length;
+    }
+}
+
 }  // namespace
 
 SDL_Surface* decodePng(const unsigned char* bytes, std::size_t size, std::string& why)
 {
-    if (!checkPng(bytes, size, why))
+    // libpng checks the rest (IHDR first and its fields, the image data, the chunks' order); the game's bound on a
+    // picture's size, which it does not know, follows the header before any pixel is decoded.
+    if (size < 8 || png_sig_cmp(bytes, 0, 8) != 0) {
+        why = "is not a PNG picture";
+        return nullptr;
+    }
+    if (!wholeChunks(bytes, size, why))
         return nullptr;
     Decoding d(bytes, size);
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d.failure, onError, onWarning);
@@ -109,29 +142,38 @@ SDL_Surface* decodePng(const unsigned char* bytes, std::size_t size, std::string
         return nullptr;
     }
     png_set_read_fn(d.png, &d, readBytes);
-    const bool decoded = underLibpng(d.png, [&d] {
+    // libpng's own limit (a million pixels a side) is left above the game's, so that the bound below says it.
+    png_set_user_limits(d.png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+    png_uint_32 w = 0, h = 0;
+    bool decoded = underLibpng(d.png, [&d, &w, &h] {
         png_read_info(d.png, d.info);
-        png_set_expand(d.png);  // a palette to RGB, grey below 8 bits to 8, a tRNS chunk to alpha
-        png_set_strip_16(d.png);
-        png_set_gray_to_rgb(d.png);
-        png_set_add_alpha(d.png, 0xFF, PNG_FILLER_AFTER);  // opaque where the file has no alpha
-        const int passes = png_set_interlace_handling(d.png);
-        png_read_update_info(d.png, d.info);
-        // checkPng has bounded the size: it fits an int, and its pixels in memory.
-        const int w = static_cast<int>(png_get_image_width(d.png, d.info));
-        const int h = static_cast<int>(png_get_image_height(d.png, d.info));
-        if (png_get_rowbytes(d.png, d.info) != std::size_t(w) * 4)
-            png_error(d.png, "the pixels do not widen to four bytes");
-        d.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (!d.surface)
-            png_error(d.png, SDL_GetError());
-        auto* pixels = static_cast<png_bytep>(d.surface->pixels);
-        // An interlaced picture comes in passes, each filling in more of the same rows.
-        for (int pass = 0; pass < passes; ++pass)
-            for (int y = 0; y < h; ++y)
-                png_read_row(d.png, pixels + std::size_t(y) * d.surface->pitch, nullptr);
-        png_read_end(d.png, nullptr);
+        w = png_get_image_width(d.png, d.info);
+        h = png_get_image_height(d.png, d.info);
     });
+    if (decoded && (w > kMaxPictureSide || h > kMaxPictureSide || std::uint64_t{w} * h > kMaxPicturePixels)) {
+        why = "is too large (" + std::to_string(w) + "x" + std::to_string(h) + ")";
+        return nullptr;
+    }
+    decoded = decoded && underLibpng(d.png, [&d, w, h] {
+                  png_set_expand(d.png);  // a palette to RGB, grey below 8 bits to 8, a tRNS chunk to alpha
+                  png_set_strip_16(d.png);
+                  png_set_gray_to_rgb(d.png);
+                  png_set_add_alpha(d.png, 0xFF, PNG_FILLER_AFTER);  // opaque where the file has no alpha
+                  const int passes = png_set_interlace_handling(d.png);
+                  png_read_update_info(d.png, d.info);
+                  if (png_get_rowbytes(d.png, d.info) != std::size_t(w) * 4)
+                      png_error(d.png, "the pixels do not widen to four bytes");
+                  // The size is bounded: it fits an int, and its pixels in memory.
+                  d.surface = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_RGBA32);
+                  if (!d.surface)
+                      png_error(d.png, SDL_GetError());
+                  auto* pixels = static_cast<png_bytep>(d.surface->pixels);
+                  // An interlaced picture comes in passes, each filling in more of the same rows.
+                  for (int pass = 0; pass < passes; ++pass)
+                      for (png_uint_32 y = 0; y < h; ++y)
+                          png_read_row(d.png, pixels + std::size_t(y) * d.surface->pitch, nullptr);
+                  png_read_end(d.png, nullptr);
+              });
     if (!decoded) {
         why = std::string("cannot be decoded (") + d.failure.message + ")";
         return nullptr;

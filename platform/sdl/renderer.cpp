@@ -5,6 +5,7 @@
 #include <set>
 
 #include "platform/sdl/asset_file.hpp"
+#include "platform/shown_word.hpp"
 
 namespace sdlfront {
 
@@ -197,8 +198,9 @@ Renderer::Picture Renderer::makePicture(const std::string& name, const SpriteAss
         if (surface)
             p.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
         if (!p.texture) {
-            why = surface ? "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder"
-                          : "cannot be used: " + a.file.string() + " " + loaded.why + "; drawing a placeholder";
+            why = surface
+                      ? "cannot be made a texture (" + std::string(SDL_GetError()) + "); drawing a placeholder"
+                      : "cannot be used: " + platform::shownPath(a.file) + " " + loaded.why + "; drawing a placeholder";
             return withBox(std::move(p));
         }
         SDL_QueryTexture(p.texture.get(), nullptr, nullptr, &p.texW, &p.texH);

@@ -1,5 +1,6 @@
 #include "platform/sdl/session.hpp"
 
+#include <iostream>
 #include <ostream>
 #include <thread>
 
@@ -14,6 +15,8 @@ constexpr std::int64_t kStepMicros = 1'000'000 / 30;
 // Threads that decode the first room's pictures and open the fonts while the renderer comes up. More
 // would only compete with the renderer's own start for the processor.
 constexpr unsigned kPreloadThreads = 2;
+// The renderer left to the exit, held so that it stays reachable to a leak check.
+Renderer* volatile leftToExit = nullptr;
 }  // namespace
 
 void SdlSystem::openUrl(std::string_view url)
@@ -41,21 +44,37 @@ Session::Session(const engine::GameContent& game, const RunOptions& options, std
 
 Session::~Session()
 {
+    // What the game keeps goes first: the runtime's last writes, then the settings store, which is done with
+    // its files once it is gone. Only then may the rest be left to the process's exit.
+    runtime_.reset();
+    settings_.reset();
+    if (options_.endsProcess) {
+        leaveToExit();
+        return;
+    }
     renderer_.reset();
     if (sdlRenderer_)
         SDL_DestroyRenderer(sdlRenderer_);
     if (window_)
         SDL_DestroyWindow(window_);
-    runtime_.reset();
-    if (audio_ && options_.endsProcess)
-        audio_->leaveDeviceToExit();
     audio_.reset();
     if (ttf_)
         TTF_Quit();
-    if (sdl_ && options_.endsProcess)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);  // the audio is the exit's
-    else if (sdl_)
+    if (sdl_)
         SDL_Quit();
+}
+
+void Session::leaveToExit()
+{
+    warn_.flush();
+    std::cout.flush();
+    // Destroying the renderer alone takes some 10-20 ms in a window (its textures, the GL context); the exit
+    // frees all of it, the audio device, the fonts, the window and SDL at once, and the display server drops
+    // the window with the connection.
+    leftToExit = renderer_.release();
+    if (audio_)
+        audio_->leaveDeviceToExit();
+    audio_.reset();
 }
 
 bool Session::open(std::string& error)

@@ -78,6 +78,8 @@ public:
 private:
     // After each present: the audio device opens after the first, the renderer finishes what it left.
     void presented();
+    // With options.endsProcess, once the settings are done: output flushed, everything else left to the exit.
+    void leaveToExit();
 
     class NoAnalytics final : public engine::Analytics {
         void setup(std::string_view, bool) override {}

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/asset_file.hpp"
 #include "platform/sdl/text_layout.hpp"
+#include "platform/shown_word.hpp"
 
 namespace sdlfront {
 
@@ -135,7 +136,7 @@ const TextCache::Face& TextCache::face(const std::string& name)
             if (ttf_) {
                 listed.font = fonts_.open(asset.file, asset.size, why);
                 if (!listed.font)
-                    why = "cannot be used: " + asset.file.string() + " " + why + "; using a default face";
+                    why = "cannot be used: " + platform::shownPath(asset.file) + " " + why + "; using a default face";
             }
             return listed;
         },

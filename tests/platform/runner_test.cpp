@@ -11,6 +11,7 @@
 
 #include "platform/headless/runner.hpp"
 #include "platform/headless/script.hpp"
+#include "platform/shown_word.hpp"
 #include "tests/support/harness.hpp"
 #include "tests/support/smoke_game.hpp"
 
@@ -190,6 +191,18 @@ TEST(Runner, RefusesAnUnknownRoom)
         EXPECT_EQ(r.code, 2);
         EXPECT_EQ(r.err, c.message);
     }
+}
+
+// A path keeps what a folder the game found needs (a hundred characters and more) and is cut only past that.
+TEST(ShownPath, EscapesAndCutsOnlyPastTwoLines)
+{
+    const std::string found = "/home/a-player-with-a-long-name/.local/share/animal-sudoku/sprites/spr_btn_ok.png";
+    struct Case {
+        std::string path, shown;
+    };
+    for (const Case& c : {Case{found, found}, Case{"/\x1b[2J/sprites/\x07spr.png", "/\\x1b[2J/sprites/\\x07spr.png"},
+                          Case{std::string(5000, 'd'), std::string(160, 'd') + "..."}})
+        EXPECT_EQ(platform::shownPath(c.path), c.shown);
 }
 
 // Output that cannot be written whole ends the run: lost dumps are never an exit 0.

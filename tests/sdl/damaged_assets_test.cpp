@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -13,7 +14,6 @@
 #include <vector>
 
 #include "platform/sdl/audio.hpp"
-#include "platform/sdl/png_check.hpp"
 #include "platform/sdl/session.hpp"
 #include "test_assets.hpp"
 #include "tests/support/harness.hpp"
@@ -121,7 +121,7 @@ TEST(DamagedAssets, EachGivesItsPlaceholderSoonWithOneWarning)
              const std::size_t ihdr = chunkAt(b, "IHDR");
              bigEndian(b, ihdr + 8, 30000);
              bigEndian(b, ihdr + 12, 30000);
-             bigEndian(b, ihdr + 8 + 13, sdlfront::pngCrc(b.data() + ihdr + 4, 17));
+             bigEndian(b, ihdr + 8 + 13, static_cast<std::uint32_t>(crc32(0, b.data() + ihdr + 4, 17)));
              put(t, b);
          }},
         {"picture: a FIFO", button, empty, kFifo},

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/png_check.hpp"
 #include "platform/sdl/png_codec.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 
@@ -210,7 +210,8 @@ TEST(PngCodec, DamagedFilesAreRefusedWithAReason)
         std::string data = good.substr(chunk + 8, length);
         change(data);
         const std::string typed = good.substr(chunk + 4, 4) + data;
-        const auto crc = sdlfront::pngCrc(reinterpret_cast<const unsigned char*>(typed.data()), typed.size());
+        const auto crc = static_cast<std::uint32_t>(
+            crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
         return good.substr(0, chunk) + bigEndian(static_cast<std::uint32_t>(data.size())) + typed + bigEndian(crc) +
                good.substr(chunk + 12 + length);
     };
@@ -230,6 +231,10 @@ TEST(PngCodec, DamagedFilesAreRefusedWithAReason)
         {"image data that is not deflated", rewrite(idat, [](std::string& d) { d.assign(d.size(), '\x11'); }),
          "cannot be decoded ("},
         {"image data cut short", rewrite(idat, [](std::string& d) { d.resize(d.size() / 2); }), "cannot be decoded ("},
+        {"a header claiming 30000x30000",
+         rewrite(ihdr, [](std::string& d) { d.replace(0, 8, bigEndian(30000) + bigEndian(30000)); }),
+         "is too large (30000x30000)"},
+        {"no header first", good.substr(0, ihdr) + good.substr(ihdr + 25), "cannot be decoded ("},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
