@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <iosfwd>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
