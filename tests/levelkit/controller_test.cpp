@@ -181,7 +181,8 @@ TEST(Record, KeysAreReadInTheirOrder)
             return fallback;
         }
         void writeReal(std::string_view, std::string_view, double) override {}
-        bool close() override { return true; }
+        void addReal(std::string_view, std::string_view, double, double) override {}
+        engine::Stored close() override { return engine::Stored::Yes; }
     };
     struct SpyStore final : engine::SettingsStore {
         std::vector<std::string> reads;
@@ -190,7 +191,6 @@ TEST(Record, KeysAreReadInTheirOrder)
             reads.push_back(std::string(name));
             return std::make_unique<SpyFile>(&reads);
         }
-        std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override { return open(name); }
     };
     headless::Recorder recorder;
     headless::RecordingAudio audio(recorder);

@@ -17,6 +17,7 @@
 
 #include "platform/headless/recorder.hpp"
 #include "platform/ini_settings.hpp"
+#include "platform/shown_word.hpp"
 #include "tests/support/harness.hpp"
 
 namespace fs = std::filesystem;
@@ -156,7 +157,7 @@ TEST(Settings, AnInterruptedWriteLeavesTheOldFileWholeAndItsLeftoverIsSwept)
     {
         auto file = store.open("success");
         file->writeReal("sucess", "global.success", 5);
-        EXPECT_FALSE(file->close());
+        EXPECT_EQ(file->close(), engine::Stored::No);
     }
     EXPECT_EQ(get(dir.path() / "success"), old);
     ASSERT_TRUE(fs::exists(left));
@@ -226,7 +227,7 @@ TEST(Settings, AFileThatCannotBeReadIsNeverReplaced)
         auto file = recording.open("success");
         EXPECT_EQ(file->readReal("sucess", "global.success", 0), 0);
         file->writeReal("sucess", "global.success", 1);
-        EXPECT_FALSE(file->close());
+        EXPECT_EQ(file->close(), engine::Stored::No);
         EXPECT_EQ(fs::symlink_status(path).type(), before);
         const auto events = recorder.take();
         ASSERT_EQ(events.size(), 1u);
@@ -255,6 +256,8 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
              return s / "data";
          },
          "cannot make the folder"},
+        {"under a file, named with an escape", [](const fs::path&) { return fs::path("/dev/null/\x1b[2Jdata"); },
+         "in /dev/null/\\x1b[2Jdata: cannot make the folder"},
         {"under a file",
          [](const fs::path& s) {
              put(s / "data", "x");
@@ -288,7 +291,7 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         for (const char* name : {"success", "asiandesert"}) {
             auto file = recording.open(name);
             file->writeReal("s", "k", 2);
-            EXPECT_FALSE(file->close());
+            EXPECT_EQ(file->close(), engine::Stored::No);
         }
         for (const auto& e : recorder.take()) {
             EXPECT_EQ(e["write"]["ok"], false) << e;
@@ -298,8 +301,9 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
         if (!data.empty()) {
-            EXPECT_NE(said.find(data.string()), std::string::npos) << "it says where";
+            EXPECT_NE(said.find(platform::shownWord(data.string())), std::string::npos) << "it says where";
         }
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << "the folder's name is shown escaped";
         std::error_code ec;
         fs::permissions(data, fs::perms::owner_all, ec);  // the read-only folder back, so it can be read
         EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), before.empty() ? 0 : 41);
@@ -320,11 +324,11 @@ TEST(Settings, AFileAtTheSizeLimitIsReadAndNeverRewrittenPastIt)
         IniSettingsStore store(dir.path());
         std::ostringstream log;
         store.tellFailuresOnce(log);
-        auto file = store.openToChange("success");
+        auto file = store.open("success");
         EXPECT_EQ(file->readReal("sucess", "global.success", 0), 42);
         file->writeReal("sucess", "global.success", 43);
         const bool fits = size + grows <= IniSettingsStore::kMaxFileSize;
-        EXPECT_EQ(file->close(), fits);
+        EXPECT_EQ(file->close(), fits ? engine::Stored::Yes : engine::Stored::No);
         if (fits) {
             EXPECT_EQ(fs::file_size(dir.path() / "success"), IniSettingsStore::kMaxFileSize);
             EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 43);
@@ -353,13 +357,17 @@ TEST(Settings, TwoGamesOnOneFolderLoseNoWin)
                 return 2;
             IniSettingsStore store(dir.path());
             for (int n = 1; n <= kWins; ++n) {
+                store.storeKept();  // as each step does
                 auto record = store.open("success");
-                auto count = store.openToChange("success");
-                count->writeReal("sucess", "global.success", count->readReal("sucess", "global.success", 0) + 1);
+                auto count = store.open("success");
+                count->addReal("sucess", "global.success", 1, 0);
                 record->writeReal("record", key, n);
-                if (!count->close() || !record->close())
+                if (count->close() == engine::Stored::No || record->close() == engine::Stored::No)
                     return 1;
             }
+            for (const auto& w : store.storeKeptAtEnd(std::chrono::seconds(30)))
+                if (!w.stored)
+                    return 1;
             return 0;
         });
     };
@@ -399,7 +407,7 @@ TEST(Settings, AWriteOverTheFileSizeLimitFailsAndLeavesNothing)
         for (const char* name : {"success", "success", "rate"}) {
             auto file = store.open(name);
             file->writeReal("sucess", "global.success", 5);
-            stored |= file->close();
+            stored |= file->close() != engine::Stored::No;
         }
         const std::string text = log.str();  // a pipe is not a file: the limit does not apply
         const bool told = ::write(said[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
