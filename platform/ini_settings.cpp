@@ -158,13 +158,14 @@ public:
     engine::Stored store(const Changes& changes)
     {
         const auto no = [&](const std::string& why) {
-            project(changes);
             store_.failed(why);
             return engine::Stored::No;
         };
         std::string why;
-        if (!store_.makeFolder(why))
+        if (!store_.makeFolder(why)) {
+            project(changes);
             return no(why);
+        }
         FileLock lock;
         const FileLock::Got got = lock.take(path());
         project(changes);  // read under the lock when it was had
@@ -319,6 +320,8 @@ std::vector<engine::SettledWrite> IniSettingsStore::storeKeptAtEnd(std::chrono::
             const double value = file.readReal(c.section, c.key, 0);
             lost +=
                 (section && *section == c.section ? ", " : " [" + c.section + "] ") + c.key + " = " + formatReal(value);
+            if (c.add && c.value != 0)  // a count: what this game added to it
+                lost += std::string(" (") + (c.value > 0 ? "+" : "") + formatReal(c.value) + ")";
             section = &c.section;
             settled.push_back({name, c.section, c.key, value, false});
         }

@@ -478,7 +478,7 @@ TEST(Settings, WritesToAFileAnotherGameHoldsLockedAreKeptAndStoredOnceItLetsGo)
             EXPECT_EQ(get(dir.path() / "success"), "[sucess]\nglobal.success = 41\n");
             EXPECT_EQ(log.str(), "animal-sudoku: records not saved in " + platform::shownWord(dir.path().string()) +
                                      " (another game held them locked): asiandesert [var_td] timers = 20, done = 1; "
-                                     "success [sucess] global.success = 43\n");
+                                     "success [sucess] global.success = 43 (+2)\n");
             ::close(tell[1]);
         }
         if (letsGo != LetsGo::AtALaterStep) {
