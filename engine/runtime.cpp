@@ -250,6 +250,8 @@ void Runtime::step(const StepInput& input)
         return;
     input_ = input;
     ++step_;
+    // Records another game kept locked at an earlier step are stored as soon as it lets go; never waited for.
+    services_.settings->storeKept();
     deliverInput();
     eachLive([&](Instance& i) {
         if (i.kind->behaviour->step)

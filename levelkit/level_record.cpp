@@ -33,11 +33,10 @@ namespace {
 
 double changeSuccess(engine::SettingsStore& store, double success, double added)
 {
-    auto f = store.openToChange(kSuccessFile);
-    const double count = std::max(f->readReal(kSuccessSection, kSuccessKey, 0), success) + added;
-    f->writeReal(kSuccessSection, kSuccessKey, count);
+    auto f = store.open(kSuccessFile);
+    f->addReal(kSuccessSection, kSuccessKey, added, success + added);
     f->close();
-    return count;
+    return f->readReal(kSuccessSection, kSuccessKey, success + added);
 }
 
 }  // namespace

@@ -28,9 +28,10 @@ void writeLevelRecord(engine::SettingsStore& store, std::string_view file, const
 inline constexpr std::string_view kSuccessFile = "success";
 inline constexpr std::string_view kSuccessSection = "sucess";
 inline constexpr std::string_view kSuccessKey = "global.success";
-// Both change the count from what the file holds at that moment, under its lock, so no other game's win is
-// lost, and return the count stored, which the game goes on with. They start from the higher of the file's
-// count and the game's (which is higher when wins could not be stored), so the count never goes down.
+// Both change the count from what the file holds when it is stored, so no other game's win is lost, and
+// return the count as stored (or as it is to be stored, when another game holds the file's lock and the
+// change is kept for a later step), which the game goes on with. They add to the file's count and never give
+// less than the game's (which is higher when wins could not be stored), so the count never goes down.
 // A win: one more.
 double addWin(engine::SettingsStore& store, double success);
 // A quit: that count as it is.

@@ -4,15 +4,17 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
-#include <tuple>
+#include <thread>
 #include <vector>
 
 #include "platform/regular_file.hpp"
+#include "platform/shown_word.hpp"
 
 namespace platform {
 
@@ -85,12 +87,14 @@ public:
     ~RefusedFile() override { close(); }
     double readReal(std::string_view, std::string_view, double fallback) override { return fallback; }
     void writeReal(std::string_view, std::string_view, double) override { dirty_ = true; }
-    bool close() override
+    void addReal(std::string_view, std::string_view, double, double) override { dirty_ = true; }
+    engine::Stored close() override
     {
         if (!dirty_)
-            return true;
+            return engine::Stored::Yes;
         dirty_ = false;
-        return store_.failed("\"" + name_ + "\" is not a plain file name");
+        store_.failed("\"" + name_ + "\" is not a plain file name");
+        return engine::Stored::No;
     }
 
 private:
@@ -101,16 +105,14 @@ private:
 
 class IniSettingsFile final : public engine::SettingsFile {
 public:
-    // toChange: the file's lock is taken before it is read and held until it is closed.
-    IniSettingsFile(IniSettingsStore& store, fs::path path, bool toChange) : store_(store), path_(std::move(path))
+    using Change = IniSettingsStore::Change;
+    using Changes = IniSettingsStore::Changes;
+
+    IniSettingsFile(IniSettingsStore& store, std::string name) : store_(store), name_(std::move(name))
     {
         ini_.SetUnicode(true);
         ini_.SetMultiKey(false);
         ini_.SetQuotes(true);
-        if (store_.dir_.empty())
-            return;
-        if (toChange)
-            lock();
         load();
     }
 
@@ -124,89 +126,122 @@ public:
 
     void writeReal(std::string_view section, std::string_view key, double value) override
     {
-        writes_.emplace_back(section, key, formatReal(value));
-        set(writes_.back());
-        dirty_ = true;
+        change({std::string(section), std::string(key), false, value, 0});
     }
 
-    bool close() override
+    void addReal(std::string_view section, std::string_view key, double delta, double atLeast) override
     {
-        const bool ok = !dirty_ || store();
-        dirty_ = false;
+        change({std::string(section), std::string(key), true, delta, atLeast});
+    }
+
+    engine::Stored close() override
+    {
+        if (writes_.empty())
+            return engine::Stored::Yes;
+        Changes writes = std::move(writes_);
         writes_.clear();
-        lock_.release();
-        locked_ = false;  // writes after this take the lock again when they are stored
-        unwritable_.clear();
-        return ok;
+        // Behind writes already kept, so they keep their order: stored with them.
+        if (auto kept = store_.kept_.find(name_); kept != store_.kept_.end()) {
+            for (Change& c : writes)
+                IniSettingsStore::merge(kept->second, std::move(c));
+            load();
+            return engine::Stored::Kept;
+        }
+        const engine::Stored stored = store(writes);
+        if (stored == engine::Stored::Kept)
+            store_.kept_.emplace(name_, std::move(writes));
+        return stored;
+    }
+
+    // Stores changes over what the file holds now, under its lock, without waiting for it. Afterwards the
+    // file reads as stored, or as it would be: what it holds now with the changes.
+    engine::Stored store(const Changes& changes)
+    {
+        const auto no = [&](const std::string& why) {
+            store_.failed(why);
+            return engine::Stored::No;
+        };
+        std::string why;
+        if (!store_.makeFolder(why)) {
+            project(changes);
+            return no(why);
+        }
+        FileLock lock;
+        const FileLock::Got got = lock.take(path());
+        project(changes);  // read under the lock when it was had
+        if (got == FileLock::Got::Busy)
+            return engine::Stored::Kept;
+        if (!unreadable_.empty())
+            return no(unreadable_ + ", so it is left as it is");
+        std::string content;
+        if (ini_.Save(content) < 0)
+            return no("cannot put " + name_ + " in INI form");
+        // The written form can be longer than the one read (spaces around "=", blank lines between sections).
+        if (content.size() > IniSettingsStore::kMaxFileSize)
+            return no(name_ + " would be larger than " + std::to_string(IniSettingsStore::kMaxFileSize) +
+                      " bytes, so it is left as it is");
+        if (!replaceFile(path(), content, why, {.beforeRename = store_.beforeReplace_}))
+            return no(why);
+        if (got == FileLock::Got::None)
+            store_.writtenUnlocked();
+        return engine::Stored::Yes;
     }
 
 private:
-    using Write = std::tuple<std::string, std::string, std::string>;  // section, key, value
+    std::filesystem::path path() const { return store_.dir_ / name_; }
 
-    void set(const Write& w) { ini_.SetValue(std::get<0>(w).c_str(), std::get<1>(w).c_str(), std::get<2>(w).c_str()); }
-
-    void lock()
+    void change(Change c)
     {
-        locked_ = true;
-        if (store_.makeFolder(unwritable_))
-            lock_.take(path_, unwritable_);
+        apply(c);
+        IniSettingsStore::merge(writes_, std::move(c));
     }
 
-    // What the file holds now. One that is there but cannot be read, or is larger than any record, is
-    // noted: it is never replaced, so a record the game could not see is not lost.
+    void apply(const Change& c)
+    {
+        double value = c.value;
+        if (c.add)
+            value = std::max(readReal(c.section, c.key, 0) + c.value, c.atLeast);
+        ini_.SetValue(c.section.c_str(), c.key.c_str(), formatReal(value).c_str());
+    }
+
+    // What the file holds now, with this game's writes kept for it. One that is there but cannot be read,
+    // or is larger than any record, is noted: it is never replaced, so a record the game could not see is
+    // not lost.
     void load()
     {
         ini_.Reset();
         unreadable_.clear();
-        const FileRead loaded = readRegularFile(path_, IniSettingsStore::kMaxFileSize);
+        const FileRead loaded =
+            store_.dir_.empty() ? FileRead{} : readRegularFile(path(), IniSettingsStore::kMaxFileSize);
         if (loaded.found == FileRead::Found::Unreadable)
-            unreadable_ = path_.filename().string() + " exists but cannot be read (" + loaded.why + ")";
+            unreadable_ = name_ + " exists but cannot be read (" + loaded.why + ")";
         else if (loaded.found == FileRead::Found::TooLarge)
-            unreadable_ = path_.filename().string() + " exists but cannot be read (larger than " +
+            unreadable_ = name_ + " exists but cannot be read (larger than " +
                           std::to_string(IniSettingsStore::kMaxFileSize) + " bytes)";
         else if (loaded.found == FileRead::Found::Read && ini_.LoadData(loaded.bytes) < 0)
             ini_.Reset();
+        if (auto kept = store_.kept_.find(name_); kept != store_.kept_.end())
+            for (const Change& c : kept->second)
+                apply(c);
     }
 
-    bool store()
+    void project(const Changes& changes)
     {
-        if (!locked_) {
-            // Written over what the file holds now, under its lock: keys this file did not write keep what
-            // another game stored in them.
-            lock();
-            if (unwritable_.empty()) {
-                load();
-                for (const Write& w : writes_)
-                    set(w);
-            }
-        }
-        if (!unwritable_.empty())
-            return store_.failed(unwritable_);
-        if (!unreadable_.empty())
-            return store_.failed(unreadable_ + ", so it is left as it is");
-        std::string content;
-        if (ini_.Save(content) < 0)
-            return store_.failed("cannot put " + path_.filename().string() + " in INI form");
-        // The written form can be longer than the one read (spaces around "=", blank lines between sections).
-        if (content.size() > IniSettingsStore::kMaxFileSize)
-            return store_.failed(path_.filename().string() + " would be larger than " +
-                                 std::to_string(IniSettingsStore::kMaxFileSize) + " bytes, so it is left as it is");
-        std::string why;
-        return replaceFile(path_, content, why, {.beforeRename = store_.beforeReplace_}) || store_.failed(why);
+        load();
+        for (const Change& c : changes)
+            apply(c);
     }
 
     IniSettingsStore& store_;
-    fs::path path_;
+    std::string name_;
     CSimpleIniA ini_;
-    std::vector<Write> writes_;  // since the last close, in their order
-    FileLock lock_;
-    bool locked_ = false;     // the lock was taken (or found unavailable)
-    std::string unwritable_;  // why the lock or the folder could not be had; empty when they could
+    Changes writes_;          // since the last close
     std::string unreadable_;  // why the file that is there could not be read; empty when it could
-    bool dirty_ = false;
 };
 
 IniSettingsStore::IniSettingsStore(fs::path dir) : dir_(std::move(dir)) {}
+
+IniSettingsStore::~IniSettingsStore() { storeKeptAtEnd(std::chrono::milliseconds(0)); }
 
 bool IniSettingsStore::acceptableName(std::string_view name)
 {
@@ -218,15 +253,84 @@ bool IniSettingsStore::acceptableName(std::string_view name)
     return true;
 }
 
-std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name) { return open(name, false); }
-
-std::unique_ptr<engine::SettingsFile> IniSettingsStore::openToChange(std::string_view name) { return open(name, true); }
-
-std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name, bool toChange)
+std::unique_ptr<engine::SettingsFile> IniSettingsStore::open(std::string_view name)
 {
     if (!acceptableName(name))
         return std::make_unique<RefusedFile>(*this, name);
-    return std::make_unique<IniSettingsFile>(*this, dir_ / std::string(name), toChange);
+    return std::make_unique<IniSettingsFile>(*this, std::string(name));
+}
+
+void IniSettingsStore::merge(Changes& into, Change c)
+{
+    auto same = std::find_if(into.begin(), into.end(),
+                             [&](const Change& e) { return e.section == c.section && e.key == c.key; });
+    if (same == into.end()) {
+        into.push_back(std::move(c));
+    } else if (!c.add) {
+        *same = std::move(c);
+    } else if (same->add) {
+        // max(max(x + d1, a1) + d2, a2) = max(x + d1 + d2, max(a1 + d2, a2))
+        same->atLeast = std::max(same->atLeast + c.value, c.atLeast);
+        same->value += c.value;
+    } else {
+        same->value = std::max(same->value + c.value, c.atLeast);
+    }
+}
+
+std::vector<engine::SettledWrite> IniSettingsStore::storeKept()
+{
+    std::vector<engine::SettledWrite> settled;
+    for (auto it = kept_.begin(); it != kept_.end();) {
+        // Out of the list while it is stored, so the file does not count it twice.
+        const std::string name = it->first;
+        Changes changes = std::move(it->second);
+        it = kept_.erase(it);
+        IniSettingsFile file(*this, name);
+        const engine::Stored stored = file.store(changes);
+        if (stored == engine::Stored::Kept) {
+            kept_.emplace_hint(it, name, std::move(changes));
+            continue;
+        }
+        for (const Change& c : changes)
+            settled.push_back(
+                {name, c.section, c.key, file.readReal(c.section, c.key, 0), stored == engine::Stored::Yes});
+    }
+    return settled;
+}
+
+std::vector<engine::SettledWrite> IniSettingsStore::storeKeptAtEnd(std::chrono::milliseconds wait)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + wait;
+    std::vector<engine::SettledWrite> settled = storeKept();
+    while (!kept_.empty() && Clock::now() < until) {
+        std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(20), until - Clock::now()));
+        for (engine::SettledWrite& w : storeKept())
+            settled.push_back(std::move(w));
+    }
+    if (kept_.empty())
+        return settled;
+    // Given up: said file by file with the values they were to hold.
+    std::string lost;
+    for (const auto& [name, changes] : kept_) {
+        IniSettingsFile file(*this, name);
+        lost += (lost.empty() ? "" : "; ") + name;
+        const std::string* section = nullptr;
+        for (const Change& c : changes) {
+            const double value = file.readReal(c.section, c.key, 0);
+            lost +=
+                (section && *section == c.section ? ", " : " [" + c.section + "] ") + c.key + " = " + formatReal(value);
+            if (c.add && c.value != 0)  // a count: what this game added to it
+                lost += std::string(" (") + (c.value > 0 ? "+" : "") + formatReal(c.value) + ")";
+            section = &c.section;
+            settled.push_back({name, c.section, c.key, value, false});
+        }
+    }
+    kept_.clear();
+    if (warn_)
+        *warn_ << "animal-sudoku: records not saved in " << shownDir() << " (another game held them locked): " << lost
+               << "\n";
+    return settled;
 }
 
 bool IniSettingsStore::makeFolder(std::string& why)
@@ -242,16 +346,27 @@ bool IniSettingsStore::makeFolder(std::string& why)
     return !ec;
 }
 
+std::string IniSettingsStore::shownDir() const { return shownWord(dir_.string()); }
+
 bool IniSettingsStore::failed(const std::string& why)
 {
     if (warn_ && !told_) {
         told_ = true;
         *warn_ << "animal-sudoku: records cannot be saved";
         if (!dir_.empty())
-            *warn_ << " in " << dir_.string();
+            *warn_ << " in " << shownDir();
         *warn_ << ": " << why << "; the game plays on without them\n";
     }
     return false;
+}
+
+void IniSettingsStore::writtenUnlocked()
+{
+    if (warn_ && !toldUnlocked_) {
+        toldUnlocked_ = true;
+        *warn_ << "animal-sudoku: records in " << shownDir()
+               << " are written without a lock: another game on this folder may overwrite them\n";
+    }
 }
 
 }  // namespace platform

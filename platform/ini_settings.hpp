@@ -1,12 +1,15 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services.hpp"
 
@@ -30,23 +33,32 @@ std::filesystem::path chooseDataDir(const char* xdgDataHome, const char* home, c
 // writes what it would refuse to read.
 // A file that was written is replaced in one piece on close (platform::replaceFile), under the file's lock
 // (platform::FileLock), over what the file holds at that moment: games sharing the folder lose none of
-// each other's writes.
+// each other's writes. The lock is never waited for: while another game holds it, the writes are kept
+// (merged key by key) and stored by a later storeKept; storeKeptAtEnd waits for them a bounded time.
+// Where no lock can be had the file is written without one, and that is told once.
 class IniSettingsStore final : public engine::SettingsStore {
 public:
     static constexpr std::size_t kMaxFileSize = 64 * 1024;
+    // How long the end of the game waits for the writes still kept.
+    static constexpr std::chrono::seconds kEndWait{3};
 
     // An empty dir: no folder to keep files in; everything reads as defaults and every write fails.
     explicit IniSettingsStore(std::filesystem::path dir);
+    // What is still kept is tried once more and, if still locked, told as not saved.
+    ~IniSettingsStore() override;
+    IniSettingsStore(const IniSettingsStore&) = delete;
+    IniSettingsStore& operator=(const IniSettingsStore&) = delete;
 
     std::unique_ptr<engine::SettingsFile> open(std::string_view name) override;
-    // Takes the file's lock before reading it and holds it until close; storing another file of that name
-    // meanwhile, in this game too, waits for it.
-    std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override;
+    std::vector<engine::SettledWrite> storeKept() override;
+    std::vector<engine::SettledWrite> storeKeptAtEnd(std::chrono::milliseconds wait) override;
+    bool hasKept() const { return !kept_.empty(); }
 
     const std::filesystem::path& dir() const { return dir_; }
     static bool acceptableName(std::string_view name);
 
-    // The first failed write is told once on warn, with where and why; later ones are not.
+    // The first failed write is told once on warn, with where and why, and so is the first write made
+    // without a lock; later ones are not. What storeKeptAtEnd gives up is told there too.
     void tellFailuresOnce(std::ostream& warn) { warn_ = &warn; }
 
     // Test seam: see platform::ReplaceOptions::beforeRename.
@@ -61,14 +73,27 @@ private:
     static constexpr const char* kNoFolder =
         "no data folder (neither XDG_DATA_HOME nor HOME is set and the user database names no home)";
 
-    std::unique_ptr<engine::SettingsFile> open(std::string_view name, bool toChange);
+    // One key's change: a value (the last wins) or a count's delta with its floor.
+    struct Change {
+        std::string section, key;
+        bool add = false;
+        double value = 0;  // add: the delta
+        double atLeast = 0;
+    };
+    using Changes = std::vector<Change>;  // one per key, in the order they were first written
+    static void merge(Changes& into, Change change);
+
     bool makeFolder(std::string& why);    // the data folder, made if missing; false with the reason in why
     bool failed(const std::string& why);  // tells the first failure; always false
+    void writtenUnlocked();               // tells it the first time
+    std::string shownDir() const;
 
     std::filesystem::path dir_;
     std::function<bool(const std::filesystem::path&)> beforeReplace_;
     std::ostream* warn_ = nullptr;
     bool told_ = false;
+    bool toldUnlocked_ = false;
+    std::map<std::string, Changes, std::less<>> kept_;  // by file name: writes waiting for another game's lock
 };
 
 // Formats a real as the settings files store it: whole numbers without a fraction, others round-trip exact.

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <random>
 #include <system_error>
-#include <thread>
 
 #include "platform/shown_word.hpp"
 
@@ -201,32 +200,24 @@ bool writeWholeFile(const fs::path& file, std::string_view bytes, std::string& w
     return ok;
 }
 
-bool FileLock::take(const fs::path& file, std::string& why)
+FileLock::Got FileLock::take(const fs::path& file)
 {
     release();
     const fs::path lock = file.parent_path() / ("." + file.filename().string() + ".lock");
     const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
     if (fd < 0)
-        return true;
-    // Other holders keep it for one write, a few milliseconds: poll, without blocking the game for good on
-    // one that stopped while it held it.
-    const auto until = std::chrono::steady_clock::now() + kWait;
-    for (auto pause = std::chrono::milliseconds(1);; pause = std::min(pause * 2, std::chrono::milliseconds(20))) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
-            return true;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR) {
-            ::close(fd);
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= until)
-            break;
-        std::this_thread::sleep_for(pause);
+        return Got::None;
+    int result = 0;
+    do
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0) {
+        fd_ = fd;
+        return Got::Held;
     }
+    const bool busy = errno == EWOULDBLOCK;
     ::close(fd);
-    why = "another game keeps " + file.filename().string() + " locked";
-    return false;
+    return busy ? Got::Busy : Got::None;
 }
 
 void FileLock::release()

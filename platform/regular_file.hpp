@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -43,22 +42,23 @@ bool replaceFile(const std::filesystem::path& file, std::string_view bytes, std:
 bool writeWholeFile(const std::filesystem::path& file, std::string_view bytes, std::string& why, unsigned mode = 0666);
 
 // The lock that processes changing one file take first, so what one reads under it stays true until it lets
-// go: ".NAME.lock" beside the file, held exclusively. The lock file stays; deleting it would let two
-// processes hold two locks.
+// go: ".NAME.lock" beside the file, held exclusively (flock: another open file description, in this process
+// too, does not get it meanwhile). The lock file stays; deleting it would let two processes hold two locks.
 class FileLock {
 public:
-    static constexpr std::chrono::seconds kWait{5};
+    enum class Got {
+        Held,  // taken
+        Busy,  // another holder has it
+        None,  // no lock can be had here (the lock file cannot be made or opened, a file system without locks)
+    };
 
     FileLock() = default;
     ~FileLock() { release(); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Takes the lock of file, waiting up to kWait while another process holds it. False, with the reason
-    // in why, only when it is still held then. Where no lock can be had at all (a folder that takes no new
-    // file, a file system without locks) it holds nothing and returns true: the change goes ahead as it
-    // would without one.
-    bool take(const std::filesystem::path& file, std::string& why);
+    // Takes the lock of file if it is free. Never waits: a holder that stopped must not stop the game too.
+    Got take(const std::filesystem::path& file);
     void release();
     bool held() const { return fd_ >= 0; }
 

@@ -51,7 +51,22 @@ void RecordingSocial::initialise() { recorder_.add({{"social", "initialise"}}); 
 
 namespace {
 
-// Writes are recorded when the file is closed, each with whether it was stored ("ok").
+json writeEvent(std::string_view file, std::string_view section, std::string_view key, double value)
+{
+    return {{"file", file}, {"section", section}, {"key", key}, {"value", value}};
+}
+
+void recordSettled(Recorder& recorder, const std::vector<engine::SettledWrite>& settled)
+{
+    for (const engine::SettledWrite& w : settled) {
+        json write = writeEvent(w.file, w.section, w.key, w.value);
+        write["ok"] = w.stored;
+        recorder.add({{"write", std::move(write)}});
+    }
+}
+
+// Writes are recorded when the file is closed: stored or not ("write", with "ok"), or kept for a later step
+// ("kept"), when they are recorded as "write" once they are settled.
 class RecordingFile final : public engine::SettingsFile {
 public:
     RecordingFile(std::unique_ptr<engine::SettingsFile> inner, std::string name, Recorder& recorder)
@@ -66,24 +81,41 @@ public:
     void writeReal(std::string_view section, std::string_view key, double value) override
     {
         inner_->writeReal(section, key, value);
-        pending_.push_back({{"file", name_}, {"section", section}, {"key", key}, {"value", value}});
+        pending_.push_back({std::string(section), std::string(key), value, false});
     }
-    bool close() override
+    void addReal(std::string_view section, std::string_view key, double delta, double atLeast) override
     {
-        const bool ok = inner_->close();
-        for (json& write : pending_) {
-            write["ok"] = ok;
-            recorder_.add({{"write", std::move(write)}});
+        inner_->addReal(section, key, delta, atLeast);
+        pending_.push_back({std::string(section), std::string(key), atLeast, true});
+    }
+    engine::Stored close() override
+    {
+        const engine::Stored stored = inner_->close();
+        for (const Write& w : pending_) {
+            // A count's value is what the file holds after it (or is to hold).
+            json write =
+                writeEvent(name_, w.section, w.key, w.count ? inner_->readReal(w.section, w.key, w.value) : w.value);
+            if (stored == engine::Stored::Kept) {
+                recorder_.add({{"kept", std::move(write)}});
+            } else {
+                write["ok"] = stored == engine::Stored::Yes;
+                recorder_.add({{"write", std::move(write)}});
+            }
         }
         pending_.clear();
-        return ok;
+        return stored;
     }
 
 private:
+    struct Write {
+        std::string section, key;
+        double value;
+        bool count;
+    };
     std::unique_ptr<engine::SettingsFile> inner_;
     std::string name_;
     Recorder& recorder_;
-    std::vector<json> pending_;
+    std::vector<Write> pending_;
 };
 
 }  // namespace
@@ -93,9 +125,18 @@ std::unique_ptr<engine::SettingsFile> RecordingSettings::open(std::string_view n
     return std::make_unique<RecordingFile>(inner_.open(name), std::string(name), recorder_);
 }
 
-std::unique_ptr<engine::SettingsFile> RecordingSettings::openToChange(std::string_view name)
+std::vector<engine::SettledWrite> RecordingSettings::storeKept()
 {
-    return std::make_unique<RecordingFile>(inner_.openToChange(name), std::string(name), recorder_);
+    auto settled = inner_.storeKept();
+    recordSettled(recorder_, settled);
+    return settled;
+}
+
+std::vector<engine::SettledWrite> RecordingSettings::storeKeptAtEnd(std::chrono::milliseconds wait)
+{
+    auto settled = inner_.storeKeptAtEnd(wait);
+    recordSettled(recorder_, settled);
+    return settled;
 }
 
 }  // namespace headless

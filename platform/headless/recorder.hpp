@@ -67,12 +67,13 @@ private:
 };
 
 // Passes every call to a real store and records the writes when their file closes, each with "ok":
-// whether it was stored.
+// whether it was stored; a write kept for later is recorded as "kept", and as a write when it is settled.
 class RecordingSettings final : public engine::SettingsStore {
 public:
     RecordingSettings(engine::SettingsStore& inner, Recorder& recorder) : inner_(inner), recorder_(recorder) {}
     std::unique_ptr<engine::SettingsFile> open(std::string_view name) override;
-    std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override;
+    std::vector<engine::SettledWrite> storeKept() override;
+    std::vector<engine::SettledWrite> storeKeptAtEnd(std::chrono::milliseconds wait) override;
 
 private:
     engine::SettingsStore& inner_;

@@ -162,6 +162,8 @@ int runScript(const engine::GameContent& game, const RunnerOptions& options, std
         if (runtime.ended())
             break;
     }
+    // What another game kept locked is waited for a while: the final dump tells what became of it.
+    settings.storeKeptAtEnd(platform::IniSettingsStore::kEndWait);
     if (runtime.ended()) {
         if (!printDump())
             return outputLost();

@@ -110,7 +110,9 @@ int run(const engine::GameContent& game, const RunOptions& options)
         std::cerr << "animal-sudoku: " << error << "\n";
         return 1;
     }
-    return scripted ? playScript(session, *script, options.screenshot) : play(session);
+    const int code = scripted ? playScript(session, *script, options.screenshot) : play(session);
+    session.storeKeptRecords();
+    return code;
 }
 
 }  // namespace sdlfront

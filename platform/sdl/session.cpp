@@ -243,4 +243,13 @@ void Session::windowClosed()
         options_.onWindowClosed(*runtime_);
 }
 
+void Session::storeKeptRecords()
+{
+    if (!settings_->hasKept())
+        return;
+    if (window_)
+        SDL_HideWindow(window_);  // the game is over for the player
+    settings_->storeKeptAtEnd(platform::IniSettingsStore::kEndWait);
+}
+
 }  // namespace sdlfront

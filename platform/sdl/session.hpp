@@ -66,6 +66,8 @@ public:
     bool renderToPng(const std::filesystem::path& file, std::string& error);
     // What closing the window does: the count of wins goes to its settings file.
     void windowClosed();  // runs the options' onWindowClosed
+    // At the end: records another game still keeps locked are waited for a while, with the window hidden.
+    void storeKeptRecords();
 
     engine::Runtime& runtime() { return *runtime_; }
     SdlSystem& system() { return *system_; }

@@ -1,6 +1,9 @@
 // The level controller: win test, win, level record, count of wins and drawing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "frame/frame.hpp"
 #include "platform/headless/recorder.hpp"
 #include "tests/levelkit/fixture.hpp"
@@ -107,6 +110,44 @@ TEST(Win, CountsOnFromTheStoredCountOfAnotherGame)
     EXPECT_EQ(h.setting("success", "sucess", "global.success"), 11);
 }
 
+// Another game holds the files' locks when this one wins (stopped in the middle of its own write): the win is
+// not waited for. It is kept and shown, and stored at the first step after the other lets go, over what the
+// file holds then.
+TEST(Win, WhileAnotherGameHoldsTheLocksTheWinIsKeptAndStoredAtTheNextStep)
+{
+    testsupport::Harness h(lktest::levelGame(), kDesert);
+    h.step(30);
+    const std::filesystem::path success = h.dataDir() / "success";
+    std::ofstream(success) << "[sucess]\nglobal.success = 41\n";
+    testsupport::HeldLock count(h.dataDir(), "success"), record(h.dataDir(), "asiandesert");
+    solve(h);
+    h.events();
+    h.step(10);
+    ASSERT_EQ(h.count("obj_message2"), 1);
+    EXPECT_EQ(h.rt().globals().success, 42);
+    const nlohmann::json events = h.events();
+    EXPECT_EQ(eventsOf(events, "write").size(), 0u);
+    ASSERT_EQ(eventsOf(events, "kept").size(), 5u);
+    EXPECT_EQ(eventsOf(events, "kept")[0]["kept"]["value"], 42);
+    EXPECT_FALSE(std::filesystem::exists(h.dataDir() / "asiandesert"));
+
+    h.step(30);
+    EXPECT_EQ(eventsOf(h.events(), "write").size(), 0u) << "still locked";
+    std::ofstream(success) << "[sucess]\nglobal.success = 42\n";  // the other game's win, stored at last
+    count.release();
+    record.release();
+    h.step();
+    const nlohmann::json writes = eventsOf(h.events(), "write");
+    ASSERT_EQ(writes.size(), 5u);
+    for (const auto& w : writes) {
+        EXPECT_EQ(w["write"]["ok"], true) << w;
+    }
+    EXPECT_EQ(writes.back()["write"]["value"], 43);
+    EXPECT_EQ(h.setting("success", "sucess", "global.success"), 43) << "41, its win and ours";
+    EXPECT_EQ(h.setting("asiandesert", "var_td", "timers"), lktest::controller(h).timer1);
+    EXPECT_EQ(h.setting("asiandesert", "var_td", "done"), 1);
+}
+
 TEST(Win, NeverWhileAnEmptyCellStandsAnywhereInTheRoom)
 {
     engine::GameContent game;
@@ -181,7 +222,8 @@ TEST(Record, KeysAreReadInTheirOrder)
             return fallback;
         }
         void writeReal(std::string_view, std::string_view, double) override {}
-        bool close() override { return true; }
+        void addReal(std::string_view, std::string_view, double, double) override {}
+        engine::Stored close() override { return engine::Stored::Yes; }
     };
     struct SpyStore final : engine::SettingsStore {
         std::vector<std::string> reads;
@@ -190,7 +232,6 @@ TEST(Record, KeysAreReadInTheirOrder)
             reads.push_back(std::string(name));
             return std::make_unique<SpyFile>(&reads);
         }
-        std::unique_ptr<engine::SettingsFile> openToChange(std::string_view name) override { return open(name); }
     };
     headless::Recorder recorder;
     headless::RecordingAudio audio(recorder);

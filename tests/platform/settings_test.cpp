@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 
 #include "platform/headless/recorder.hpp"
 #include "platform/ini_settings.hpp"
+#include "platform/shown_word.hpp"
 #include "tests/support/harness.hpp"
 
 namespace fs = std::filesystem;
@@ -156,7 +158,7 @@ TEST(Settings, AnInterruptedWriteLeavesTheOldFileWholeAndItsLeftoverIsSwept)
     {
         auto file = store.open("success");
         file->writeReal("sucess", "global.success", 5);
-        EXPECT_FALSE(file->close());
+        EXPECT_EQ(file->close(), engine::Stored::No);
     }
     EXPECT_EQ(get(dir.path() / "success"), old);
     ASSERT_TRUE(fs::exists(left));
@@ -226,7 +228,7 @@ TEST(Settings, AFileThatCannotBeReadIsNeverReplaced)
         auto file = recording.open("success");
         EXPECT_EQ(file->readReal("sucess", "global.success", 0), 0);
         file->writeReal("sucess", "global.success", 1);
-        EXPECT_FALSE(file->close());
+        EXPECT_EQ(file->close(), engine::Stored::No);
         EXPECT_EQ(fs::symlink_status(path).type(), before);
         const auto events = recorder.take();
         ASSERT_EQ(events.size(), 1u);
@@ -255,6 +257,8 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
              return s / "data";
          },
          "cannot make the folder"},
+        {"under a file, named with an escape", [](const fs::path&) { return fs::path("/dev/null/\x1b[2Jdata"); },
+         "in /dev/null/\\x1b[2Jdata: cannot make the folder"},
         {"under a file",
          [](const fs::path& s) {
              put(s / "data", "x");
@@ -288,7 +292,7 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         for (const char* name : {"success", "asiandesert"}) {
             auto file = recording.open(name);
             file->writeReal("s", "k", 2);
-            EXPECT_FALSE(file->close());
+            EXPECT_EQ(file->close(), engine::Stored::No);
         }
         for (const auto& e : recorder.take()) {
             EXPECT_EQ(e["write"]["ok"], false) << e;
@@ -298,8 +302,9 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
         if (!data.empty()) {
-            EXPECT_NE(said.find(data.string()), std::string::npos) << "it says where";
+            EXPECT_NE(said.find(platform::shownWord(data.string())), std::string::npos) << "it says where";
         }
+        EXPECT_EQ(said.find('\x1b'), std::string::npos) << "the folder's name is shown escaped";
         std::error_code ec;
         fs::permissions(data, fs::perms::owner_all, ec);  // the read-only folder back, so it can be read
         EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), before.empty() ? 0 : 41);
@@ -320,11 +325,11 @@ TEST(Settings, AFileAtTheSizeLimitIsReadAndNeverRewrittenPastIt)
         IniSettingsStore store(dir.path());
         std::ostringstream log;
         store.tellFailuresOnce(log);
-        auto file = store.openToChange("success");
+        auto file = store.open("success");
         EXPECT_EQ(file->readReal("sucess", "global.success", 0), 42);
         file->writeReal("sucess", "global.success", 43);
         const bool fits = size + grows <= IniSettingsStore::kMaxFileSize;
-        EXPECT_EQ(file->close(), fits);
+        EXPECT_EQ(file->close(), fits ? engine::Stored::Yes : engine::Stored::No);
         if (fits) {
             EXPECT_EQ(fs::file_size(dir.path() / "success"), IniSettingsStore::kMaxFileSize);
             EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 43);
@@ -353,13 +358,17 @@ TEST(Settings, TwoGamesOnOneFolderLoseNoWin)
                 return 2;
             IniSettingsStore store(dir.path());
             for (int n = 1; n <= kWins; ++n) {
+                store.storeKept();  // as each step does
                 auto record = store.open("success");
-                auto count = store.openToChange("success");
-                count->writeReal("sucess", "global.success", count->readReal("sucess", "global.success", 0) + 1);
+                auto count = store.open("success");
+                count->addReal("sucess", "global.success", 1, 0);
                 record->writeReal("record", key, n);
-                if (!count->close() || !record->close())
+                if (count->close() == engine::Stored::No || record->close() == engine::Stored::No)
                     return 1;
             }
+            for (const auto& w : store.storeKeptAtEnd(std::chrono::seconds(30)))
+                if (!w.stored)
+                    return 1;
             return 0;
         });
     };
@@ -374,6 +383,142 @@ TEST(Settings, TwoGamesOnOneFolderLoseNoWin)
     EXPECT_EQ(file->readReal("record", "a", 0), kWins);
     EXPECT_EQ(file->readReal("record", "b", 0), kWins);
     EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{".success.lock", "success"}));
+}
+
+// Another game holds the files' locks (stopped in the middle of its write): this one's wins and level records
+// are kept, never waited for, and stored over what the files hold once it lets go; the count adds up and the
+// last record wins. At the end they are waited for a while, and what is still locked then is said.
+TEST(Settings, WritesToAFileAnotherGameHoldsLockedAreKeptAndStoredOnceItLetsGo)
+{
+    enum class LetsGo { AtALaterStep, DuringTheWaitAtTheEnd, Never };
+    for (const LetsGo letsGo : {LetsGo::AtALaterStep, LetsGo::DuringTheWaitAtTheEnd, LetsGo::Never}) {
+        SCOPED_TRACE(static_cast<int>(letsGo));
+        testsupport::TempDir dir;
+        put(dir.path() / "success", "[sucess]\nglobal.success = 41\n");
+        IniSettingsStore store(dir.path());
+        std::ostringstream log;
+        store.tellFailuresOnce(log);
+        headless::Recorder recorder;
+        headless::RecordingSettings recording(store, recorder);
+
+        // The other game is a process of its own that lets go when the test tells it (it ends).
+        int tell[2], held[2];
+        ASSERT_EQ(::pipe(tell), 0);
+        ASSERT_EQ(::pipe(held), 0);
+        const pid_t other = startChild([&] {
+            ::close(tell[1]);
+            ::close(held[0]);
+            testsupport::HeldLock success(dir.path(), "success"), record(dir.path(), "asiandesert");
+            char c = 1;
+            if (::write(held[1], &c, 1) != 1)
+                return 1;
+            ::read(tell[0], &c, 1);                                          // until the test closes its end
+            put(dir.path() / "success", "[sucess]\nglobal.success = 42\n");  // its own win, stored at last
+            return 0;
+        });
+        ::close(tell[0]);
+        ::close(held[1]);
+        char c = 0;
+        ASSERT_EQ(::read(held[0], &c, 1), 1);
+        ::close(held[0]);
+
+        double count = 41;
+        auto win = [&](double seconds) {
+            auto f = recording.open("success");
+            f->addReal("sucess", "global.success", 1, count + 1);
+            EXPECT_EQ(f->close(), engine::Stored::Kept) << "never waited for";
+            count = f->readReal("sucess", "global.success", 0);
+            auto r = recording.open("asiandesert");
+            r->writeReal("var_td", "timers", seconds);
+            r->writeReal("var_td", "done", 1);
+            EXPECT_EQ(r->close(), engine::Stored::Kept);
+        };
+        win(12);
+        win(20);
+        EXPECT_EQ(count, 43) << "the game counts on from what it knows";
+        EXPECT_TRUE(store.storeKept().empty()) << "still locked: still kept";
+        EXPECT_EQ(get(dir.path() / "success"), "[sucess]\nglobal.success = 41\n");
+        EXPECT_EQ(store.open("asiandesert")->readReal("var_td", "timers", 0), 20) << "the game reads its own record";
+        nlohmann::json events = recorder.take();
+        EXPECT_EQ(events.size(), 6u);
+        for (const auto& e : events) {
+            EXPECT_TRUE(e.contains("kept")) << e;
+        }
+        EXPECT_EQ(
+            events[3]["kept"],
+            (nlohmann::json{{"file", "success"}, {"section", "sucess"}, {"key", "global.success"}, {"value", 43}}));
+
+        if (letsGo != LetsGo::Never)
+            ::close(tell[1]);
+        if (letsGo == LetsGo::AtALaterStep) {
+            ASSERT_EQ(waitFor(other), 0);
+            EXPECT_EQ(recording.storeKept().size(), 3u);
+        } else {
+            recording.storeKeptAtEnd(letsGo == LetsGo::Never ? std::chrono::milliseconds(0) : std::chrono::seconds(30));
+        }
+        events = recorder.take();
+        const bool stored = letsGo != LetsGo::Never;
+        const nlohmann::json expected = {
+            {{"write",
+              {{"file", "asiandesert"}, {"section", "var_td"}, {"key", "timers"}, {"value", 20}, {"ok", stored}}}},
+            {{"write",
+              {{"file", "asiandesert"}, {"section", "var_td"}, {"key", "done"}, {"value", 1}, {"ok", stored}}}},
+            {{"write",
+              {{"file", "success"},
+               {"section", "sucess"},
+               {"key", "global.success"},
+               {"value", stored ? 44 : 43},
+               {"ok", stored}}}}};
+        EXPECT_EQ(events, expected);
+        if (stored) {
+            EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 44) << "41, its win and ours";
+            EXPECT_EQ(store.open("asiandesert")->readReal("var_td", "timers", 0), 20);
+            EXPECT_EQ(log.str(), "");
+        } else {
+            EXPECT_EQ(get(dir.path() / "success"), "[sucess]\nglobal.success = 41\n");
+            EXPECT_EQ(log.str(), "animal-sudoku: records not saved in " + platform::shownWord(dir.path().string()) +
+                                     " (another game held them locked): asiandesert [var_td] timers = 20, done = 1; "
+                                     "success [sucess] global.success = 43 (+2)\n");
+            ::close(tell[1]);
+        }
+        if (letsGo != LetsGo::AtALaterStep) {
+            EXPECT_EQ(waitFor(other), 0);
+        }
+    }
+}
+
+// Where no lock can be had the records are written as they would be with one, and standard error says
+// once that another game may overwrite them.
+TEST(Settings, WhereNoLockCanBeHadRecordsAreWrittenWithoutOneAndThatIsSaidOnce)
+{
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& lock);
+    };
+    const Case cases[] = {
+        {"the lock file is a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+        {"the lock file is a link", [](const fs::path& lock) { fs::create_symlink("elsewhere", lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir dir;
+        for (const char* name : {"success", "asiandesert"})
+            c.make(dir.path() / ("." + std::string(name) + ".lock"));
+        IniSettingsStore store(dir.path());
+        std::ostringstream log;
+        store.tellFailuresOnce(log);
+        for (int win = 1; win <= 2; ++win) {
+            auto f = store.open("success");
+            f->addReal("sucess", "global.success", 1, 0);
+            EXPECT_EQ(f->close(), engine::Stored::Yes);
+            store.open("asiandesert")->writeReal("var_td", "done", 1);
+        }
+        store.open("rate")->writeReal("rate", "global.rate", 1);  // a file with a lock says nothing
+        EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 2);
+        EXPECT_EQ(store.open("asiandesert")->readReal("var_td", "done", 0), 1);
+        EXPECT_EQ(log.str(), "animal-sudoku: records in " + platform::shownWord(dir.path().string()) +
+                                 " are written without a lock: another game on this folder may overwrite them\n");
+    }
 }
 
 // Under a file-size limit a write fails like any other (the game ignores SIGXFSZ, which would kill it): it is
@@ -399,7 +544,7 @@ TEST(Settings, AWriteOverTheFileSizeLimitFailsAndLeavesNothing)
         for (const char* name : {"success", "success", "rate"}) {
             auto file = store.open(name);
             file->writeReal("sucess", "global.success", 5);
-            stored |= file->close();
+            stored |= file->close() != engine::Stored::No;
         }
         const std::string text = log.str();  // a pipe is not a file: the limit does not apply
         const bool told = ::write(said[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());

@@ -16,6 +16,7 @@
 #include "platform/ini_settings.hpp"
 #include "platform/sdl/front_end.hpp"
 #include "platform/sdl/session.hpp"
+#include "platform/shown_word.hpp"
 #include "test_assets.hpp"
 #include "tests/support/harness.hpp"
 
@@ -180,7 +181,8 @@ TEST_F(SdlFrontEnd, RecordsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
         session.step({});
     }
     const std::string said = log.str();
-    const std::string line = "records cannot be saved in " + options.dataDir.string() + ": cannot make the folder";
+    const std::string line =
+        "records cannot be saved in " + platform::shownWord(options.dataDir.string()) + ": cannot make the folder";
     EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
     EXPECT_EQ(session.runtime().stepCount(), 3);

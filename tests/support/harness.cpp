@@ -1,5 +1,9 @@
 #include "tests/support/harness.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,6 +21,21 @@ TempDir::~TempDir()
 {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+HeldLock::HeldLock(const std::filesystem::path& dir, std::string_view file)
+{
+    const std::filesystem::path lock = dir / ("." + std::string(file) + ".lock");
+    fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0 || ::flock(fd_, LOCK_EX | LOCK_NB) != 0)
+        throw std::runtime_error("cannot hold " + lock.string());
+}
+
+void HeldLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
 }
 
 Harness::Harness(const engine::GameContent& game, std::string_view room, int displayW, int displayH)

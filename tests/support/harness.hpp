@@ -25,6 +25,21 @@ private:
     std::filesystem::path path_;
 };
 
+// Another game holding a settings file's lock, as one stopped in the middle of its write would. It holds it
+// from an open file description of its own: the store's locks are flock locks, so this process's stores do
+// not get it either. Let go when it goes, or at release.
+class HeldLock {
+public:
+    HeldLock(const std::filesystem::path& dir, std::string_view file);
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    void release();
+
+private:
+    int fd_ = -1;
+};
+
 // A game running headless through the real step loop, as the script runner runs it.
 // Input given before a step belongs to that step; touches stay held until lifted.
 class Harness {
