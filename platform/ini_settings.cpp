@@ -346,7 +346,7 @@ bool IniSettingsStore::makeFolder(std::string& why)
     return !ec;
 }
 
-std::string IniSettingsStore::shownDir() const { return shownWord(dir_.string()); }
+std::string IniSettingsStore::shownDir() const { return shownPath(dir_); }
 
 bool IniSettingsStore::failed(const std::string& why)
 {

@@ -302,7 +302,7 @@ TEST(Settings, WritesThatCannotBeStoredFailAndAreToldOnce)
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
         if (!data.empty()) {
-            EXPECT_NE(said.find(platform::shownWord(data.string())), std::string::npos) << "it says where";
+            EXPECT_NE(said.find(platform::shownPath(data)), std::string::npos) << "it says where";
         }
         EXPECT_EQ(said.find('\x1b'), std::string::npos) << "the folder's name is shown escaped";
         std::error_code ec;
@@ -476,7 +476,7 @@ TEST(Settings, WritesToAFileAnotherGameHoldsLockedAreKeptAndStoredOnceItLetsGo)
             EXPECT_EQ(log.str(), "");
         } else {
             EXPECT_EQ(get(dir.path() / "success"), "[sucess]\nglobal.success = 41\n");
-            EXPECT_EQ(log.str(), "animal-sudoku: records not saved in " + platform::shownWord(dir.path().string()) +
+            EXPECT_EQ(log.str(), "animal-sudoku: records not saved in " + platform::shownPath(dir.path()) +
                                      " (another game held them locked): asiandesert [var_td] timers = 20, done = 1; "
                                      "success [sucess] global.success = 43 (+2)\n");
             ::close(tell[1]);
@@ -516,7 +516,7 @@ TEST(Settings, WhereNoLockCanBeHadRecordsAreWrittenWithoutOneAndThatIsSaidOnce)
         store.open("rate")->writeReal("rate", "global.rate", 1);  // a file with a lock says nothing
         EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 2);
         EXPECT_EQ(store.open("asiandesert")->readReal("var_td", "done", 0), 1);
-        EXPECT_EQ(log.str(), "animal-sudoku: records in " + platform::shownWord(dir.path().string()) +
+        EXPECT_EQ(log.str(), "animal-sudoku: records in " + platform::shownPath(dir.path()) +
                                  " are written without a lock: another game on this folder may overwrite them\n");
     }
 }

@@ -182,7 +182,7 @@ TEST_F(SdlFrontEnd, RecordsThatCannotBeSavedAreToldOnceAndPlayGoesOn)
     }
     const std::string said = log.str();
     const std::string line =
-        "records cannot be saved in " + platform::shownWord(options.dataDir.string()) + ": cannot make the folder";
+        "records cannot be saved in " + platform::shownPath(options.dataDir) + ": cannot make the folder";
     EXPECT_NE(said.find(line), std::string::npos) << said;
     EXPECT_EQ(said.find("records cannot be saved"), said.rfind("records cannot be saved")) << said;
     EXPECT_EQ(session.runtime().stepCount(), 3);
