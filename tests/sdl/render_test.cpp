@@ -130,6 +130,15 @@ TEST_F(SdlRender, ViewAndLetterbox)
     EXPECT_TRUE(near(pixel(s, 1160, 300), kBlack));
     EXPECT_TRUE(near(pixel(s, 88 + 50, 300), kBeige));
     EXPECT_TRUE(near(pixel(s, 88 + 224, 224), kWhite));
+    // A 5:4 window: bands above and below, the port scaled by 5/8 to 640x360 from y 76.
+    SDL_SetWindowSize(session->window(), 640, 512);
+    s = shoot("tall.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->h, 512);
+    EXPECT_TRUE(near(pixel(s, 320, 72), kBlack));
+    EXPECT_TRUE(near(pixel(s, 320, 512 - 72), kBlack));
+    EXPECT_TRUE(near(pixel(s, 320, 80), kBeige));
+    EXPECT_TRUE(near(pixel(s, 224 * 5 / 8, 76 + 224 * 5 / 8), kWhite));
     SDL_FreeSurface(shot);
     shot = nullptr;
 
