@@ -31,6 +31,35 @@ double zoomOutThatFits(const engine::Runtime& rt)
     return std::min(dw > 0 ? room.width / dw : 1.0, dh > 0 ? room.height / dh : 1.0);
 }
 
+// Keeps the camera's centre where its view lies in the room; where the view is larger, the far edge wins.
+void keepInRoom(const engine::Runtime& rt, engine::Instance& self, const PinchCamera& c)
+{
+    const double halfW = rt.screen().displayW * c.zoomOut / 2;
+    const double halfH = rt.screen().displayH * c.zoomOut / 2;
+    const engine::RoomDef& room = rt.room();
+    if (self.x < halfW)
+        self.x = halfW;
+    if (self.y < halfH)
+        self.y = halfH;
+    if (self.x > room.width - halfW)
+        self.x = room.width - halfW;
+    if (self.y > room.height - halfH)
+        self.y = room.height - halfH;
+}
+
+// The view of the display's size times the zoom, around the camera's centre.
+void viewAround(engine::Runtime& rt, const engine::Instance& self, const PinchCamera& c)
+{
+    const double w = rt.screen().displayW * c.zoomOut;
+    const double h = rt.screen().displayH * c.zoomOut;
+    engine::View& v = rt.view();
+    v.x = self.x - w / 2;
+    v.y = self.y - h / 2;
+    v.w = w;
+    v.h = h;
+    resizeSurface(rt, v.w, v.h);
+}
+
 std::shared_ptr<engine::Behaviour> pinchBehaviour()
 {
     auto b = std::make_shared<engine::Behaviour>();
@@ -154,26 +183,17 @@ void simplePinch_initializeView(engine::Runtime& rt, engine::Instance& self)
     v.portY = 0;
     v.portW = dw;
     v.portH = dh;
-    v.x = 0;
-    v.y = 0;
-    v.w = dw * c.zoomOut;
-    v.h = dh * c.zoomOut;
-    resizeSurface(rt, v.w, v.h);
+    // The first frame shows the room as the next ones do: the centre is kept in the room from the start.
+    keepInRoom(rt, self, c);
+    viewAround(rt, self, c);
 }
 
 void simplePinch_updateView(engine::Runtime& rt, engine::Instance& self)
 {
     auto& c = self.as<PinchCamera>();
-    const double dw = rt.screen().displayW;
-    const double dh = rt.screen().displayH;
 
     // 1. The view shows what the previous step left; this step's input shows from the next one.
-    engine::View& v = rt.view();
-    v.x = self.x - dw * c.zoomOut / 2;
-    v.y = self.y - dh * c.zoomOut / 2;
-    v.w = dw * c.zoomOut;
-    v.h = dh * c.zoomOut;
-    resizeSurface(rt, v.w, v.h);
+    viewAround(rt, self, c);
 
     // 2. Drag with touch 0, pinch with both, from raw screen positions.
     const engine::Touch& t0 = rt.input().touch[0];
@@ -212,18 +232,8 @@ void simplePinch_updateView(engine::Runtime& rt, engine::Instance& self)
         // Touch 0 alone after a pinch does nothing until it lifts.
     }
 
-    // 3. Keep the view in the room; where the view is larger, the far edge wins.
-    const double halfW = dw * c.zoomOut / 2;
-    const double halfH = dh * c.zoomOut / 2;
-    const engine::RoomDef& room = rt.room();
-    if (self.x < halfW)
-        self.x = halfW;
-    if (self.y < halfH)
-        self.y = halfH;
-    if (self.x > room.width - halfW)
-        self.x = room.width - halfW;
-    if (self.y > room.height - halfH)
-        self.y = room.height - halfH;
+    // 3. Keep the view in the room.
+    keepInRoom(rt, self, c);
 
     // 4. The distance as of this step's end, for the next step's comparison.
     c.prvDist = c.crtDist;

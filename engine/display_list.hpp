@@ -24,6 +24,10 @@ struct SpriteCommand {
     double y = 0;
     double xscale = 1;
     double yscale = 1;
+    // Only the frame's columns from partLeft, partWidth wide (-1: the whole frame), drawn from their own left
+    // edge at x, without the origin.
+    int partLeft = 0;
+    int partWidth = -1;
 };
 
 // A text keeps its "#" and CR LF line breaks; the renderer breaks and wraps it.

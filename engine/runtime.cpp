@@ -353,8 +353,19 @@ void Runtime::animate()
 void Runtime::draw()
 {
     displayList_.clear();
-    if (!room().background.empty())
-        drawSprite(room().background, 0, 0, 0);
+    if (const std::string& bg = room().background; !bg.empty()) {
+        drawSprite(bg, 0, 0, 0);
+        // A view wider than the background (32:9) sees its run-on part past the room's right edge again,
+        // mirrored every other time so that each seam meets its own column: no band, and no wider picture.
+        const SpriteInfo* info = content_.sprites.find(bg);
+        const int bgW = info ? info->width : 0;
+        const int left = room().width < bgW ? room().width : 0;
+        for (int k = 0, at = bgW; bgW > left && at < view_.x + view_.w; ++k, at += bgW - left) {
+            const bool mirrored = k % 2 == 0;
+            displayList_.push_back(SpriteCommand{bg, 0, static_cast<double>(mirrored ? at + bgW - left : at), 0,
+                                                 mirrored ? -1.0 : 1.0, 1, left, bgW - left});
+        }
+    }
     std::vector<Instance*> order;
     order.reserve(instances_.size());
     eachLive([&](Instance& i) { order.push_back(&i); });

@@ -37,7 +37,8 @@ struct GameContent {
 //   3. alarms that fall due in this step;
 //   4. movement by speed and direction, then the outside-room test;
 //   5. animation;
-//   6. drawing into the display list (room background first, then by depth, highest first);
+//   6. drawing into the display list (room background first, its run-on part repeated where the view is
+//      wider, then by depth, highest first);
 //   7. the room change, restart or end of game asked for during the step.
 // Each phase acts on the instances that exist when it begins; an instance created during a phase
 // joins from the next phase on.

@@ -31,11 +31,15 @@ struct Screen {
     std::int64_t lastFrameMicros = 33333;
 
     // The game is played in landscape: a display taller than wide (a phone held upright) is taken as
-    // that display turned, so the view and window rules always see the longer side as the width.
+    // that display turned, so the view and window rules always see the longer side as the width. One
+    // narrower than 4:3 (5:4, square) is laid out in its 4:3 part, which everything the game places fits:
+    // that part is shown whole and centred, with bands above and below, and raw touch points are its pixels.
     void setDisplay(int w, int h)
     {
         displayW = w >= h ? w : h;
         displayH = w >= h ? h : w;
+        if (3 * displayW < 4 * displayH)
+            displayH = 3 * displayW / 4;  // rounded down: the view is never narrower than 768
     }
 };
 

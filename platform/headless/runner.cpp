@@ -60,9 +60,15 @@ public:
 
 json drawCommand(const engine::DrawCommand& command)
 {
-    if (const auto* s = std::get_if<engine::SpriteCommand>(&command))
-        return {{"sprite", s->sprite}, {"frame", s->frame},        {"x", num(s->x)},
-                {"y", num(s->y)},      {"xscale", num(s->xscale)}, {"yscale", num(s->yscale)}};
+    if (const auto* s = std::get_if<engine::SpriteCommand>(&command)) {
+        json out = {{"sprite", s->sprite}, {"frame", s->frame},        {"x", num(s->x)},
+                    {"y", num(s->y)},      {"xscale", num(s->xscale)}, {"yscale", num(s->yscale)}};
+        if (s->partWidth >= 0) {
+            out["partLeft"] = s->partLeft;
+            out["partWidth"] = s->partWidth;
+        }
+        return out;
+    }
     const auto& t = std::get<engine::TextCommand>(command);
     json out = {{"text", t.text},           {"x", num(t.x)},        {"y", num(t.y)},
                 {"colour", t.colour},       {"font", t.font},       {"halign", name(t.halign)},

@@ -201,14 +201,21 @@ void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& vi
         return;
     const int frame = ((c.frame % p.frames) + p.frames) % p.frames;
     SDL_Rect src{frame * p.width, 0, p.width, p.height};
+    int xorigin = p.xorigin, yorigin = p.yorigin;
+    if (c.partWidth >= 0) {  // some columns only, from their own left edge
+        const int left = std::clamp(c.partLeft, 0, p.width);
+        src.x += left;
+        src.w = std::min(c.partWidth, p.width - left);
+        xorigin = yorigin = 0;
+    }
     src.w = std::min(src.w, p.texW - src.x);
     src.h = std::min(src.h, p.texH);
     if (src.w <= 0 || src.h <= 0)
         return;
     // Scaled about the origin: the frame's corners go to x + (corner - origin) * scale.
-    const engine::Point a = roomToWindow(view, box, c.x - p.xorigin * c.xscale, c.y - p.yorigin * c.yscale);
+    const engine::Point a = roomToWindow(view, box, c.x - xorigin * c.xscale, c.y - yorigin * c.yscale);
     const engine::Point b =
-        roomToWindow(view, box, c.x + (src.w - p.xorigin) * c.xscale, c.y + (src.h - p.yorigin) * c.yscale);
+        roomToWindow(view, box, c.x + (src.w - xorigin) * c.xscale, c.y + (src.h - yorigin) * c.yscale);
     SDL_FRect dst{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
                   static_cast<float>(std::fabs(b.x - a.x)), static_cast<float>(std::fabs(b.y - a.y))};
     // A pending picture drawn pixel for pixel onto the window samples only the texels of the port: its
@@ -227,8 +234,10 @@ void Renderer::drawSprite(const engine::SpriteCommand& c, const engine::View& vi
                 return;  // none of it shows
         }
         const SDL_Rect& h = p.held;
-        const bool covered =
-            p.texture && h.x <= need.x && h.y <= need.y && h.x + h.w >= need.x + need.w && h.y + h.h >= need.y + need.h;
+        // A part of the texture serves only a draw pixel for pixel (a part of the picture mirrored or scaled
+        // makes the whole).
+        const bool covered = p.texture && (oneToOne || (h.w == p.texW && h.h == p.texH)) && h.x <= need.x &&
+                             h.y <= need.y && h.x + h.w >= need.x + need.w && h.y + h.h >= need.y + need.h;
         if (!covered && !makeTexture(c.sprite, p, need, oneToOne)) {
             drawPlaceholder(c.sprite, p, c, view, box);
             return;

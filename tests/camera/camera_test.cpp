@@ -53,7 +53,8 @@ TEST(PinchCamera, SetUpTakesTheDisplayAndTheZoom)
     EXPECT_TRUE(v.visible);
     EXPECT_EQ(v.portW, 1920);
     EXPECT_EQ(v.portH, 1080);
-    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.x, 1280 - 960);  // around the camera, as every step after shows it
+    EXPECT_EQ(v.y, 720 - 540);
     EXPECT_EQ(v.w, 1920);
     EXPECT_EQ(v.h, 1080);
     EXPECT_EQ(h.rt().screen().surfaceW, 1920);
@@ -261,6 +262,29 @@ TEST(PinchCamera, KeptInTheRoom)
             EXPECT_DOUBLE_EQ(v.y + v.h, room.height);
         else
             EXPECT_TRUE(v.y >= 0 && v.y + v.h <= room.height);
+    }
+}
+
+// Made where its view would stand past the room's edges, the camera is kept in the room from its set-up on, so
+// its first step shows what the second does.
+TEST(PinchCamera, TheFirstStepShowsTheRoomAsTheNext)
+{
+    struct Case {
+        const char* room;
+        int dw, dh;
+    } cases[] = {{"rm_narrow", 1920, 1080}, {"rm_short", 1024, 768}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.room);
+        Harness h(game(), k.room, k.dw, k.dh);
+        const engine::View made = h.rt().view();
+        h.step();
+        const engine::View first = h.rt().view();
+        h.step();
+        for (const engine::View& v : {made, first}) {
+            EXPECT_EQ(v.x, h.rt().view().x);
+            EXPECT_EQ(v.y, h.rt().view().y);
+            EXPECT_EQ(v.w, h.rt().view().w);
+        }
     }
 }
 

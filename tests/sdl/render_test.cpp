@@ -130,6 +130,15 @@ TEST_F(SdlRender, ViewAndLetterbox)
     EXPECT_TRUE(near(pixel(s, 1160, 300), kBlack));
     EXPECT_TRUE(near(pixel(s, 88 + 50, 300), kBeige));
     EXPECT_TRUE(near(pixel(s, 88 + 224, 224), kWhite));
+    // A 5:4 window: bands above and below, the port scaled by 5/8 to 640x360 from y 76.
+    SDL_SetWindowSize(session->window(), 640, 512);
+    s = shoot("tall.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->h, 512);
+    EXPECT_TRUE(near(pixel(s, 320, 72), kBlack));
+    EXPECT_TRUE(near(pixel(s, 320, 512 - 72), kBlack));
+    EXPECT_TRUE(near(pixel(s, 320, 80), kBeige));
+    EXPECT_TRUE(near(pixel(s, 224 * 5 / 8, 76 + 224 * 5 / 8), kWhite));
     SDL_FreeSurface(shot);
     shot = nullptr;
 
@@ -167,6 +176,35 @@ TEST_F(SdlRender, NoAssetsAtAllStillDraws)
                              " is missing or not a folder; playing with placeholders\n");
 }
 
+// A picture of the assets folder, each pixel coloured by colour(x, y), and a manifest that holds only it.
+template <typename Colour>
+void writeOnlyPicture(const std::filesystem::path& assets, const std::string& name, int w, int h, Colour colour)
+{
+    std::filesystem::create_directories(assets / "sprites");
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb c = colour(x, y);
+            auto* px = static_cast<Uint8*>(picture->pixels) + y * picture->pitch + x * 3;
+            px[0] = static_cast<Uint8>(c.r);
+            px[1] = static_cast<Uint8>(c.g);
+            px[2] = static_cast<Uint8>(c.b);
+        }
+    ASSERT_EQ(IMG_SavePNG(picture, (assets / "sprites" / (name + ".png")).c_str()), 0);
+    SDL_FreeSurface(picture);
+    std::ofstream(assets / "manifest.json")
+        << R"({"sprites": {")" << name << R"(": {"file": "sprites/)" << name << R"(.png"}}})";
+}
+
+sdlfront::RunOptions optionsWith(const std::filesystem::path& assets, const std::filesystem::path& data)
+{
+    sdlfront::RunOptions options;
+    options.displaySet = true;
+    options.assetDir = assets;
+    options.dataDir = data;
+    return options;
+}
+
 // The first room's pictures are made textures only as far as the first frame samples them when it draws
 // them pixel for pixel: a picture larger than the window, drawn off its corner, shows the same in that
 // frame as in the next (when its texture is whole), and a scaled draw of it in the same frame needs it all.
@@ -174,19 +212,8 @@ TEST(SdlRenderLarge, APictureDrawnInPartShowsAsWhole)
 {
     testsupport::TempDir data;
     const auto assets = data.path() / "assets";
-    std::filesystem::create_directories(assets / "sprites");
     // 1600x900, opaque, every pixel told apart by its place: red x % 256, green y % 256, blue x / 256 * 32.
-    SDL_Surface* map = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 24, SDL_PIXELFORMAT_RGB24);
-    for (int y = 0; y < map->h; ++y)
-        for (int x = 0; x < map->w; ++x) {
-            auto* px = static_cast<Uint8*>(map->pixels) + y * map->pitch + x * 3;
-            px[0] = static_cast<Uint8>(x % 256);
-            px[1] = static_cast<Uint8>(y % 256);
-            px[2] = static_cast<Uint8>(x / 256 * 32);
-        }
-    ASSERT_EQ(IMG_SavePNG(map, (assets / "sprites/bg_map.png").c_str()), 0);
-    SDL_FreeSurface(map);
-    std::ofstream(assets / "manifest.json") << R"({"sprites": {"bg_map": {"file": "sprites/bg_map.png"}}})";
+    writeOnlyPicture(assets, "bg_map", 1600, 900, [](int x, int y) { return Rgb{x % 256, y % 256, x / 256 * 32}; });
 
     struct Case {
         const char* what;
@@ -204,12 +231,8 @@ TEST(SdlRenderLarge, APictureDrawnInPartShowsAsWhole)
         };
         game.kinds.add({"obj_map", "bg_map", draws, {}, 0});
         game.rooms.add({"rm_map", 1024, 576, "", {{"obj_map", 0, 0}}});
-        sdlfront::RunOptions options;
-        options.displaySet = true;
-        options.assetDir = assets;
-        options.dataDir = data.path();
         std::ostringstream log;
-        sdlfront::Session session(game, options, log);
+        sdlfront::Session session(game, optionsWith(assets, data.path()), log);
         std::string error;
         ASSERT_TRUE(session.open(error)) << error;
         SDL_Surface* frames[2] = {};
@@ -239,6 +262,39 @@ TEST(SdlRenderLarge, APictureDrawnInPartShowsAsWhole)
         SDL_FreeSurface(frames[1]);
         EXPECT_EQ(log.str(), "");
     }
+}
+
+// A view wider than the background (32:9) shows no band: past the picture's right edge its run-on part (the
+// columns past the room's width) follows again, mirrored, then as it is, then mirrored, each seam meeting its
+// own column.
+TEST(SdlRenderWide, TheBackgroundRunsOnMirroredPastItsEdge)
+{
+    testsupport::TempDir data;
+    const auto assets = data.path() / "assets";
+    // 600x576, every column told apart: red x % 256, green 128, blue 32 + x / 256 * 64; none is black.
+    const auto column = [](int x, int = 0) { return Rgb{x % 256, 128, 32 + x / 256 * 64}; };
+    writeOnlyPicture(assets, "bg_wide", 600, 576, column);
+
+    engine::GameContent game;
+    game.sprites.add("bg_wide", {600, 576, 0, 0, 1});
+    game.rooms.add({"rm_wide", 400, 576, "bg_wide", {}});  // the run-on part: columns 400 to 599
+    std::ostringstream log;
+    sdlfront::Session session(game, optionsWith(assets, data.path()), log);
+    std::string error;
+    ASSERT_TRUE(session.open(error)) << error;
+    session.step({});  // the view: 1024 wide
+    const auto file = data.path() / "wide.png";
+    ASSERT_TRUE(session.renderToPng(file, error)) << error;
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->w, 1024);
+    for (int x = 0; x < 1024; ++x) {
+        const int shown = x < 600 ? x : x < 800 ? 599 - (x - 600) : x < 1000 ? 400 + (x - 800) : 599 - (x - 1000);
+        for (const int y : {0, 300, 575})
+            ASSERT_TRUE(near(pixel(shot, x, y), column(shown), 2)) << "column " << x << " shows " << shown;
+    }
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(log.str(), "");
 }
 
 }  // namespace
