@@ -1,8 +1,11 @@
 // The yardstick of the start-up benchmark: SDL alone, opening the window and renderer the game opens,
-// presenting one cleared frame and leaving.
+// presenting one cleared frame and leaving; with --until-quit, presenting 30 frames a second until it is
+// asked to quit, then leaving as an SDL program does.
 #include <SDL.h>
 
-int main(int, char**)
+#include <cstring>
+
+int main(int argc, char** argv)
 {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return 1;
@@ -16,8 +19,16 @@ int main(int, char**)
     if (!renderer)
         return 1;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    const bool untilQuit = argc > 1 && std::strcmp(argv[1], "--until-quit") == 0;
+    for (bool quit = false; !quit;) {
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        if (!untilQuit)
+            break;
+        SDL_Delay(33);
+        for (SDL_Event e; SDL_PollEvent(&e);)
+            quit = quit || e.type == SDL_QUIT;
+    }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

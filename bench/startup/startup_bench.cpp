@@ -5,10 +5,15 @@
 // last present to the process's end (the exit), and with --frames the median time between presents of
 // a longer script (the cost of one frame).
 //
-//   startup_bench [--pairs N] [--frames N] [--game BINARY] [--base BINARY] [--room NAME]...
+//   startup_bench [--pairs N] [--frames N] [--quit N] [--game BINARY] [--base BINARY] [--room NAME]...
 //
 // --base runs a second build of the game beside the first (e.g. one from before a change), paired alike.
+// --quit N times the quit instead: each program runs as a player runs it, until its Nth present, when it is
+// sent SIGTERM (SDL hands it over as the quit event, as closing the window does); the time runs from the
+// SDL_PollEvent that hands the program that event to the process reaped. Set SDL_VIDEODRIVER=x11 (under
+// Xvfb, say) to time it in a real window.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,6 +42,7 @@ struct Run {
     double firstMs = 0;  // exec to the end of the first present
     double exitMs = 0;   // the end of the last present to the process reaped
     double frameMs = 0;  // median time between presents
+    double quitMs = 0;   // with quitAfter: the quit event handed over to the process reaped
     double peakMb = 0;
 };
 
@@ -56,19 +62,28 @@ double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Runs argv with the probe preloaded; nullopt (with the reason on stderr) when it fails.
-std::optional<Run> runOnce(const std::vector<std::string>& argv)
+// Runs argv with the probe preloaded, sent SIGTERM after its quitAfter-th present when quitAfter > 0;
+// nullopt (with the reason on stderr) when it fails.
+std::optional<Run> runOnce(const std::vector<std::string>& argv, int quitAfter = 0)
 {
-    int fds[2];
+    int fds[2], quitFds[2];
     if (pipe(fds) != 0)
         return std::nullopt;
+    if (pipe(quitFds) != 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return std::nullopt;
+    }
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(quitFds[0], F_SETFD, FD_CLOEXEC);
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "ANIMAL_SUDOKU_PRESENT_FD=", 25) != 0)
+        if (std::strncmp(*e, "LD_PRELOAD=", 11) != 0 && std::strncmp(*e, "ANIMAL_SUDOKU_PRESENT_FD=", 25) != 0 &&
+            std::strncmp(*e, "ANIMAL_SUDOKU_QUIT_FD=", 22) != 0)
             env.emplace_back(*e);
     env.push_back(std::string("LD_PRELOAD=") + STARTUP_PROBE);
     env.push_back("ANIMAL_SUDOKU_PRESENT_FD=" + std::to_string(fds[1]));
+    env.push_back("ANIMAL_SUDOKU_QUIT_FD=" + std::to_string(quitFds[1]));
     std::vector<char*> args, envp;
     for (const auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
@@ -86,22 +101,32 @@ std::optional<Run> runOnce(const std::vector<std::string>& argv)
     const int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
+    close(quitFds[1]);
     if (spawned != 0) {
         std::cerr << "startup_bench: cannot run " << argv[0] << ": " << std::strerror(spawned) << "\n";
         close(fds[0]);
+        close(quitFds[0]);
         return std::nullopt;
     }
-    // A run presents a few frames (or --frames of them): their stamps wait in the pipe until the end.
+    // A run presents a few frames (or --frames of them): their stamps wait in the pipe until the end. One the
+    // bench quits is read as it presents.
     std::vector<std::int64_t> stamps;
     std::int64_t stamp;
-    while (read(fds[0], &stamp, sizeof stamp) == sizeof stamp)
+    while (read(fds[0], &stamp, sizeof stamp) == sizeof stamp) {
         stamps.push_back(stamp);
+        if (quitAfter > 0 && stamps.size() == static_cast<std::size_t>(quitAfter))
+            kill(pid, SIGTERM);
+    }
     close(fds[0]);
+    std::int64_t quitSeen = 0;
+    if (read(quitFds[0], &stamp, sizeof stamp) == sizeof stamp)
+        quitSeen = stamp;
+    close(quitFds[0]);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
     const std::int64_t end = nowNs();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || stamps.empty()) {
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || stamps.empty() || (quitAfter > 0 && quitSeen == 0)) {
         std::cerr << "startup_bench: " << argv[0] << " failed (status " << status << ", " << stamps.size()
                   << " presents)\n";
         return std::nullopt;
@@ -110,6 +135,7 @@ std::optional<Run> runOnce(const std::vector<std::string>& argv)
     run.firstMs = (stamps.front() - start) / 1e6;
     run.exitMs = (end - stamps.back()) / 1e6;
     run.peakMb = usage.ru_maxrss / 1024.0;
+    run.quitMs = quitSeen ? (end - quitSeen) / 1e6 : 0;
     std::vector<double> gaps;
     for (std::size_t i = 1; i < stamps.size(); ++i)
         gaps.push_back((stamps[i] - stamps[i - 1]) / 1e6);
@@ -149,7 +175,8 @@ std::vector<double> field(const Program& p, F get)
 
 int usage()
 {
-    std::cerr << "usage: startup_bench [--pairs N] [--frames N] [--game BINARY] [--base BINARY] [--room NAME]...\n";
+    std::cerr << "usage: startup_bench [--pairs N] [--frames N] [--quit N] [--game BINARY] [--base BINARY] "
+                 "[--room NAME]...\n";
     return 2;
 }
 
@@ -157,7 +184,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
-    int pairs = 12, frames = 0;
+    int pairs = 12, frames = 0, quitAfter = 0;
     std::string game = STARTUP_GAME, base;
     std::vector<std::string> rooms;
     for (int i = 1; i < argc; ++i) {
@@ -169,6 +196,8 @@ int main(int argc, char** argv)
             pairs = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--frames")
             frames = std::max(0, std::atoi(value.c_str()));
+        else if (arg == "--quit")
+            quitAfter = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--game")
             game = value;
         else if (arg == "--base")
@@ -199,6 +228,48 @@ int main(int argc, char** argv)
     };
 
     int failed = 0;
+    if (quitAfter > 0) {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        std::printf("quit to the process gone, %d pairs per room (%s, 1024x576, quit after %d presents)\n", pairs,
+                    driver ? driver : "", quitAfter);
+        auto playArgs = [&](const std::string& binary, const std::string& room) {
+            return std::vector<std::string>{binary,   "--display", "1024x576", "--data-dir", (work / "data").string(),
+                                            "--room", room};
+        };
+        for (const std::string& room : rooms) {
+            std::vector<double> bare, ours, before;
+            for (int i = -1; i < pairs; ++i) {
+                auto a = runOnce({STARTUP_BARE, "--until-quit"}, quitAfter);
+                auto b = runOnce(playArgs(game, room), quitAfter);
+                std::optional<Run> c;
+                if (!base.empty())
+                    c = runOnce(playArgs(base, room), quitAfter);
+                if (!a || !b || (!base.empty() && !c)) {
+                    ++failed;
+                    continue;
+                }
+                if (i < 0)
+                    continue;
+                bare.push_back(a->quitMs);
+                ours.push_back(b->quitMs);
+                if (c)
+                    before.push_back(c->quitMs);
+            }
+            // The median of the paired differences: each pair ran under the same load.
+            auto over = [&](const std::vector<double>& v) {
+                std::vector<double> d;
+                for (std::size_t k = 0; k < v.size() && k < bare.size(); ++k)
+                    d.push_back(v[k] - bare[k]);
+                return median(d);
+            };
+            std::printf("\n%s\n  bare %6.1f ms\n  game %6.1f ms   (%+.1f ms on bare's)\n", room.c_str(), median(bare),
+                        median(ours), over(ours));
+            if (!before.empty())
+                std::printf("  base %6.1f ms   (%+.1f ms on bare's)\n", median(before), over(before));
+        }
+        fs::remove_all(work);
+        return failed ? 1 : 0;
+    }
     std::printf("exec to the end of the first present, %d pairs per room (offscreen, 1024x576)\n", pairs);
     for (const std::string& room : rooms) {
         Program bare{"bare", {}}, ours{"game", {}}, before{"base", {}};
