@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -456,6 +457,13 @@ TEST(Settings, WritesToAFileAnotherGameHoldsLockedAreKeptAndStoredOnceItLetsGo)
         } else {
             recording.storeKeptAtEnd(letsGo == LetsGo::Never ? std::chrono::milliseconds(0) : std::chrono::seconds(30));
         }
+        // The other game lets go of one lock and then the other, so a try may fall between the two: the files
+        // may be stored at two tries, in either order.
+        const auto byFileAndKey = [](nlohmann::json list) {
+            std::sort(list.begin(), list.end(),
+                      [](const nlohmann::json& a, const nlohmann::json& b) { return a.dump() < b.dump(); });
+            return list;
+        };
         events = recorder.take();
         const bool stored = letsGo != LetsGo::Never;
         const nlohmann::json expected = {
@@ -469,7 +477,7 @@ TEST(Settings, WritesToAFileAnotherGameHoldsLockedAreKeptAndStoredOnceItLetsGo)
                {"key", "global.success"},
                {"value", stored ? 44 : 43},
                {"ok", stored}}}}};
-        EXPECT_EQ(events, expected);
+        EXPECT_EQ(byFileAndKey(events), byFileAndKey(expected));
         if (stored) {
             EXPECT_EQ(store.open("success")->readReal("sucess", "global.success", 0), 44) << "41, its win and ours";
             EXPECT_EQ(store.open("asiandesert")->readReal("var_td", "timers", 0), 20);
